@@ -1,0 +1,51 @@
+// The asset catalogue: every picture, sound and font handle, loaded once at
+// start-up and never released.
+#pragma once
+
+#include <cstddef>
+
+// ---- pictures ----
+extern int title_image;          // "image/タイトル.png", the title picture
+extern int space_image;          // "image/space.png", the blinking start prompt
+extern int gameover_image;       // "image/gameover.png", shaken on the game-over screen
+extern int backgrounds[20];      // back01.jpg .. back20.jpg
+extern int mapchip_tiles[192];   // 32 x 32 tiles by tile code; also pickup and platform sprites
+extern int enemy_tiles[72];      // enemy01 (40) then enemy02 (32), back to back
+extern int* const enemy01_tiles; // 32 x 48 enemies, kinds 0..9, four tiles a kind
+extern int* const enemy02_tiles; // 64 x 64 enemies, kinds 10..14, four tiles a kind
+extern int queue_end_tiles[4];   // 80 x 80 figure at the end of the stage-card queue
+extern int gate_tiles[2];        // 48 x 96 left and right half of the gate
+extern int effect_tiles[64];     // 64 x 64 slash, shot and cast covers
+// The player's own sheets (player_tiles, ...) live in PlayerState.
+
+// ---- sound effects, played once from the start ----
+extern int se_zugyan, se_kick, se_pow, se_coinget, se_kazekiri, se_jump2, se_kime;
+extern int se_jingle_clear, se_jingle_item, se_attacksword, se_equip_get, se_box, se_gun;
+extern int se_timeup, se_oneup, se_gameover, se_gameover2, se_cursor, se_target;
+
+// ---- music: 0..3 stages, 4 mini game, 5 ending, 6 title, 7 miss jingle ----
+extern int bgm[8];
+
+// ---- fonts ----
+extern int font_28, font_48, font_11, font_16;
+extern int font_32; // made by the first stage card; -1 until then
+
+// Loads every asset above except font_32, then starts the opening fade-in
+// and pauses one second.
+void load_assets();
+
+// Fills backgrounds[0..19] and prints each path on standard output.
+void load_backgrounds();
+
+// Fills the player's sprite, status-bar and digit sheets in PlayerState.
+void load_player_images();
+
+// Draws backgrounds[index] opaque at (0, 0).
+void draw_background(int index);
+
+// Stops every music track.
+void stop_all_bgm();
+
+// printf-style formatting of one integer into a 3-byte buffer; text that does
+// not fit is cut to two characters (never written past the buffer).
+void format_int(char buffer[3], const char* format, int value);

@@ -1,0 +1,67 @@
+// Game-wide state of the shell: which scene runs, the stage, the modes, the
+// fade, and the keyboard hold counters.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/state_list.h"
+
+enum Scene : int32_t { SCENE_TITLE = 0, SCENE_INTERLUDE = 1, SCENE_PLAY = 2 };
+
+enum FadeState : uint8_t { FADE_IN = 0, FADE_OUT = 1, FADE_IDLE = 255 };
+
+// clang-format off
+#define GAME_STATE_LIST(X)                                                                     \
+    /* ---- scenes and modes ---- */                                                           \
+    X(int32_t, scene, SCENE_TITLE)  /* scene run by the frame: SCENE_TITLE/INTERLUDE/PLAY */  \
+    X(int32_t, stage, 1)            /* stage 1..4 played; 5 means the ending */                \
+    X(bool, mini_game, false)       /* start-up setting: target shooting replaces stages */    \
+    X(bool, expert_mode, false)     /* harder map set and another ending */                    \
+    X(int32_t, last_frame_ms, 0)    /* kit clock at the end of the previous frame */           \
+    /* ---- screen fade ---- */                                                                \
+    X(uint8_t, fade_state, FADE_IN) /* 0 fading in, 1 fading out, 255 idle */                  \
+    X(int8_t, fade_step, 0)         /* steps taken by the running fade, 0..18 */               \
+    X(bool, fade_done, false)       /* a fade-out completed; cleared by the scene */           \
+    X(int32_t, fade_delay, 0)       /* frames the fade stays paused */
+// clang-format on
+
+GAME_STATE_LIST(STATE_DECLARE)
+
+// Frame-pacing reading in microseconds (finer than last_frame_ms).
+extern int64_t last_frame_us;
+
+// Hold counters: frames each key (by scan code) has been down, 0 when up.
+extern int32_t key_hold[256];
+
+// Scan codes the game reads (the DirectInput numbering).
+enum Key : int {
+    KEY_ESCAPE = 0x01,
+    KEY_K = 0x25,
+    KEY_Z = 0x2C,
+    KEY_X = 0x2D,
+    KEY_SPACE = 0x39,
+    KEY_RETURN = 0x1C,
+    KEY_UP = 0xC8,
+    KEY_LEFT = 0xCB,
+    KEY_RIGHT = 0xCD,
+    KEY_DOWN = 0xD0,
+};
+
+// Counts each key's consecutive frames down; always returns 0.
+int read_keyboard(int32_t hold[256]);
+
+// Advances the fade one frame and sets the kit brightness.
+void update_fade();
+
+// First half of a frame: clear, keys, Escape, fade, one scene. False when
+// the loop ends before the scene (a clearing failure or Escape).
+bool run_frame_scene();
+
+// Second half: present, pace to 16 ms, pump messages. False when the loop ends.
+bool finish_frame();
+
+// The play scene's frame: background, stage, pickups, enemies, player, status bar.
+void run_play_frame();
+
+// Back to the program's start values: every state list, pools, grid, player.
+void reset_game_state();

@@ -1,0 +1,111 @@
+// The world: the tile grid, the object pools and their records, and the
+// routines that load, draw and run them.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/state_list.h"
+
+constexpr int MAP_STRIDE = 2000; // cells per grid row
+constexpr int MAP_ROWS = 500;    // grid rows
+constexpr int TILE_SIZE = 32;    // side of a tile in px
+constexpr int SOLID_BELOW = 56;  // tile codes below this are solid
+constexpr uint8_t TILE_EMPTY = 191;
+constexpr uint8_t TILE_HIDDEN_BLOCK = 63;
+constexpr uint8_t TILE_ITEM_BLOCK = 48;
+constexpr uint8_t TILE_USED_BLOCK = 49;
+constexpr uint8_t TILE_PLAYER_START = 128;
+
+constexpr int ENEMY_SLOTS = 100;
+constexpr int PLATFORM_SLOTS = 100;
+constexpr int ITEM_BLOCK_SLOTS = 100;
+constexpr int PICKUP_SLOTS = 200;
+
+// ---- records ----
+// clang-format off
+#define MOVING_PLATFORM_FIELDS(X)                                                              \
+    X(int32_t, x, 0)          /* world x of the left end, px */                                \
+    X(int32_t, y, 0)          /* world y of the top, px */                                     \
+    X(double, vx, 0.0)        /* velocity of the first half of the period */                   \
+    X(double, vy, 0.0)        /* vertical velocity of the first half, negative is up */        \
+    X(bool, active, false)    /* slot in use */                                                \
+    X(int32_t, box_left, 0)   /* landing zone offsets: 0, -1, width, 13 */                     \
+    X(int32_t, box_top, 0)                                                                     \
+    X(int32_t, box_right, 0)  /* also the width in px */                                       \
+    X(int32_t, box_bottom, 0)                                                                  \
+    X(int32_t, phase, 0)      /* frame within the period */                                    \
+    X(int32_t, period, 0)     /* frames of one back-and-forth cycle */                         \
+    X(bool, carrying, false)  /* the player stands on it and moves with it */
+
+#define ITEM_BLOCK_FIELDS(X)                                                                   \
+    X(int32_t, x, 0)          /* world x of the block's tile */                                \
+    X(int32_t, y, 0)          /* world y of the block's tile */                                \
+    X(int8_t, kind, 0)        /* pickup it releases: 100 coin (hidden block) or 1..16 */       \
+    X(bool, used, false)      /* already bumped; never releases again */                       \
+    X(bool, active, false)    /* slot in use */                                                \
+    X(bool, hidden, false)    /* made from the hidden-block code 63 */
+
+#define PICKUP_FIELDS(X)                                                                       \
+    X(int32_t, kind, 0)       /* 1..16 weapons, 100 coin, 101 goal, 102 heart, 103 one-up, ... */ \
+    X(int32_t, x, 0)          /* world x of its 32 x 32 image */                               \
+    X(int32_t, y, 0)          /* world y of its image */                                       \
+    X(bool, active, false)    /* slot in use; cleared when collected */                        \
+    X(int32_t, box_left, 0)   /* collection box offsets, edges inclusive */                    \
+    X(int32_t, box_top, 0)                                                                     \
+    X(int32_t, box_right, 0)                                                                   \
+    X(int32_t, box_bottom, 0)
+// clang-format on
+
+struct MovingPlatform {
+    MOVING_PLATFORM_FIELDS(FIELD_DECLARE)
+};
+struct ItemBlock {
+    ITEM_BLOCK_FIELDS(FIELD_DECLARE)
+};
+struct Pickup {
+    PICKUP_FIELDS(FIELD_DECLARE)
+};
+
+// ---- world state ----
+// The grid has two spare rows and one spare column, always 191, so reads
+// just below or right of a map that fills the grid stay inside it.
+extern uint8_t tile_map[MAP_ROWS + 2][MAP_STRIDE + 1];
+extern int32_t map_width;  // tiles
+extern int32_t map_height; // tiles
+extern MovingPlatform platforms[PLATFORM_SLOTS];
+extern ItemBlock item_blocks[ITEM_BLOCK_SLOTS];
+extern Pickup pickups[PICKUP_SLOTS];
+
+// The code at (row, col); cells outside the grid read as empty (191).
+uint8_t tile_at(int row, int col);
+// Writes a code; cells outside the grid are ignored.
+void set_tile(int row, int col, uint8_t code);
+inline bool is_solid(uint8_t code) { return code < SOLID_BELOW; }
+// Empties the grid and the pools (program start, test resets).
+void reset_world();
+
+// ---- stage maps (map_file.cpp, spawn.cpp) ----
+// Reads the stage's map file into the grid and spawns its objects. Returns
+// false when the file cannot be opened (the caller ends the program).
+bool load_stage_map();
+// Reads map text into the grid; returns the number of values read.
+int read_map_text(const char* text, int length);
+// Turns the object codes of the grid into records and the player's start.
+void spawn_from_map();
+
+// ---- view and tiles (view.cpp) ----
+void draw_stage();               // visible tiles, then every platform moved and drawn
+void update_screen_position();   // the player's screen_x, screen_y from pos_x, pos_y
+
+// ---- moving platforms (platform.cpp) ----
+void init_platform(MovingPlatform& platform, int kind, int x, int y, int width);
+void move_platform(MovingPlatform& platform); // one motion step, carrying the player
+void draw_platform(const MovingPlatform& platform);
+void land_on_platforms();                     // the platform landing inside move_player
+
+// ---- item blocks and pickups (pickup.cpp) ----
+void init_pickup(Pickup& pickup, int kind, int x, int y);
+void draw_pickup(const Pickup& pickup);
+void reveal_hidden_block();  // rising head turns a hidden block into a used block
+void bump_item_blocks();     // blocks above the head release their pickups
+void collect_pickups();      // pickups touching the player take effect
