@@ -85,9 +85,11 @@ inline bool is_solid(uint8_t code) { return code < SOLID_BELOW; }
 void reset_world();
 
 // ---- stage maps (map_file.cpp, spawn.cpp) ----
-// Reads the stage's map file into the grid and spawns its objects. Returns
-// false when the file cannot be opened (the caller ends the program).
+// Reads the stage's map file into the grid and spawns its objects. A file
+// that cannot be opened shuts the kit down (ending the frame loop), records
+// its path in failed_map_path for the program's exit message, and returns false.
 bool load_stage_map();
+extern char failed_map_path[64]; // empty unless a stage map could not be opened
 // Reads map text into the grid; returns the number of values read.
 int read_map_text(const char* text, int length);
 // Turns the object codes of the grid into records and the player's start.

@@ -8,6 +8,7 @@ int32_t map_height = 0;
 MovingPlatform platforms[PLATFORM_SLOTS];
 ItemBlock item_blocks[ITEM_BLOCK_SLOTS];
 Pickup pickups[PICKUP_SLOTS];
+char failed_map_path[64] = "";
 
 namespace {
 // Marks the spare row pair and column as empty; the real grid starts at 0.
@@ -33,6 +34,7 @@ void reset_world() {
     std::memset(tile_map[MAP_ROWS + 1], TILE_EMPTY, sizeof tile_map[MAP_ROWS + 1]);
     map_width = 0;
     map_height = 0;
+    failed_map_path[0] = '\0';
     for (MovingPlatform& p : platforms) p = MovingPlatform{};
     for (ItemBlock& b : item_blocks) b = ItemBlock{};
     for (Pickup& p : pickups) p = Pickup{};
