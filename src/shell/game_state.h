@@ -57,8 +57,12 @@ void update_fade();
 // the loop ends before the scene (a clearing failure or Escape).
 bool run_frame_scene();
 
-// Second half: present, pace to 16 ms, pump messages. False when the loop ends.
-bool finish_frame();
+// Shows the back buffer.
+void present_frame();
+
+// Waits out the rest of the 16 ms frame, then handles window messages.
+// False when the loop ends (the window was closed or the kit shut down).
+bool pace_and_pump();
 
 // The play scene's frame: background, stage, pickups, enemies, player, status bar.
 void run_play_frame();

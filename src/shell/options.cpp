@@ -1,0 +1,140 @@
+#include "shell/options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Paths on the command line are relative to where the program started.
+std::string absolute(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) return path;
+    return std::string(cwd) + "/" + path;
+}
+
+bool parse_long(const char* text, long low, long high, long& out) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+bool parse_frame_file(const char* text, FrameFile& out) {
+    const char* colon = std::strchr(text, ':');
+    if (!colon || colon[1] == '\0') return false;
+    const std::string number(text, colon);
+    if (!parse_long(number.c_str(), 1, LONG_MAX, out.frame)) return false;
+    out.path = absolute(colon + 1);
+    return true;
+}
+
+} // namespace
+
+const char* usage_text() {
+    return "usage: nupurika [options]\n"
+           "  --headless            no window, no audio, virtual clock\n"
+           "  --no-render           with --headless: skip all pixel work\n"
+           "  --frames N            end after frame N\n"
+           "  --input FILE          take the keyboard from an input script\n"
+           "  --record FILE         write the keys held on every frame as an input script\n"
+           "  --seed N              seed of the random numbers\n"
+           "  --trace FILE          write one JSON object per frame (JSON Lines)\n"
+           "  --screenshot N:FILE   write the picture of frame N as a PNG (repeatable)\n"
+           "  --dump-map N:FILE     write the tile map after frame N as CSV (repeatable)\n"
+           "  --mini-game           play the target-shooting mini game\n"
+           "  --stage N             start at stage N (1..5; 5 is the ending)\n"
+           "  --lives N             start with N lives (1..9)\n"
+           "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
+           "  --help, --version\n"
+           "Keys: arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n";
+}
+
+bool parse_options(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto need_value = [&]() {
+            if (value) return true;
+            error = "option " + arg + " needs a value";
+            return false;
+        };
+        long number = 0;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--no-render") {
+            o.render = false;
+        } else if (arg == "--mini-game") {
+            o.mini_game = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--frames") {
+            if (!need_value()) return false;
+            if (!parse_long(value, 1, LONG_MAX, number)) {
+                error = "--frames needs a whole number of at least 1, not '" + std::string(value) + "'";
+                return false;
+            }
+            o.frames = number;
+            ++i;
+        } else if (arg == "--seed") {
+            if (!need_value()) return false;
+            if (!parse_long(value, 0, 4294967295L, number)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" +
+                        std::string(value) + "'";
+                return false;
+            }
+            o.seed = static_cast<unsigned long>(number);
+            o.seed_given = true;
+            ++i;
+        } else if (arg == "--stage" || arg == "--lives") {
+            if (!need_value()) return false;
+            const long high = arg == "--stage" ? 5 : 9;
+            if (!parse_long(value, 1, high, number)) {
+                error = arg + " needs a whole number from 1 to " + std::to_string(high) +
+                        ", not '" + value + "'";
+                return false;
+            }
+            (arg == "--stage" ? o.stage : o.lives) = static_cast<int>(number);
+            ++i;
+        } else if (arg == "--input" || arg == "--record" || arg == "--trace" ||
+                   arg == "--data-dir") {
+            if (!need_value()) return false;
+            if (!*value) {
+                error = arg + " needs a file name";
+                return false;
+            }
+            std::string& target = arg == "--input"    ? o.input_path
+                                  : arg == "--record" ? o.record_path
+                                  : arg == "--trace"  ? o.trace_path
+                                                      : o.data_dir;
+            target = absolute(value);
+            ++i;
+        } else if (arg == "--screenshot" || arg == "--dump-map") {
+            if (!need_value()) return false;
+            FrameFile f;
+            if (!parse_frame_file(value, f)) {
+                error = arg + " needs N:FILE with a frame number of at least 1, not '" +
+                        std::string(value) + "'";
+                return false;
+            }
+            (arg == "--screenshot" ? o.screenshots : o.map_dumps).push_back(f);
+            ++i;
+        } else {
+            error = "unknown option '" + arg + "' (see --help)";
+            return false;
+        }
+    }
+    if (!o.render && !o.headless) {
+        error = "--no-render works only with --headless";
+        return false;
+    }
+    return true;
+}

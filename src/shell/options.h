@@ -1,0 +1,35 @@
+// The program's command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FrameFile {
+    long frame;       // after this frame
+    std::string path; // absolute, so --data-dir does not move it
+};
+
+struct Options {
+    bool headless = false;
+    bool render = true;
+    long frames = 0; // 0: run until closed
+    std::string input_path;
+    std::string record_path;
+    bool seed_given = false;
+    unsigned long seed = 1;
+    std::string trace_path;
+    std::vector<FrameFile> screenshots;
+    std::vector<FrameFile> map_dumps;
+    bool mini_game = false;
+    int stage = 1;
+    int lives = 0; // 0: the start value
+    std::string data_dir;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv into options. On a bad option returns false with a message.
+bool parse_options(int argc, char** argv, Options& options, std::string& error);
+
+// The text of --help.
+const char* usage_text();

@@ -1,0 +1,167 @@
+#include "shell/program.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "kit/kit.h"
+#include "player/player_state.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+#include "shell/input_script.h"
+#include "shell/options.h"
+#include "shell/trace.h"
+#include "world/world.h"
+
+namespace {
+
+bool is_directory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Without --data-dir: the working directory when it holds image/, else the
+// data folder the build generated.
+bool enter_data_dir(const Options& options) {
+    std::string dir = options.data_dir;
+    if (dir.empty()) {
+        if (is_directory("image")) return true;
+        dir = NUPURIKA_DATA_DIR;
+        // Without any data the game still runs: nothing is drawn or played.
+        if (!is_directory(dir)) return true;
+    }
+    if (chdir(dir.c_str()) == 0) return true;
+    std::fprintf(stderr, "nupurika: cannot enter the data folder '%s'\n", dir.c_str());
+    return false;
+}
+
+// Everything that happens around the frames in a headless or recorded run.
+struct Harness {
+    explicit Harness(const Options& o) : options(o) {}
+    const Options& options;
+    InputScript script;
+    bool scripted = false;
+    InputRecorder recorder;
+    std::FILE* trace = nullptr;
+
+    void before_frame(long frame) {
+        if (scripted) kit_feed_keys(keys_for_frame(script, frame));
+    }
+    void after_scene(long frame) {
+        if (recorder.file) record_frame(recorder, frame, key_hold);
+        if (!trace) return;
+        const std::string line = frame_trace_line(frame, kit_trace_take());
+        std::fwrite(line.data(), 1, line.size(), trace);
+        std::fputc('\n', trace);
+    }
+    void after_present(long frame) {
+        for (const FrameFile& f : options.screenshots)
+            if (f.frame == frame && kit_save_screenshot(f.path.c_str()) != 0)
+                std::fprintf(stderr, "nupurika: cannot write screenshot '%s'\n", f.path.c_str());
+        for (const FrameFile& f : options.map_dumps)
+            if (f.frame == frame && !dump_map(f.path))
+                std::fprintf(stderr, "nupurika: cannot write map dump '%s'\n", f.path.c_str());
+    }
+};
+
+void run_frames(Harness& harness, long last_frame) {
+    if (kit_pump_messages() != 0) return;
+    for (long frame = 1;; ++frame) {
+        harness.before_frame(frame);
+        const bool go_on = run_frame_scene();
+        if (!go_on) {
+            if (harness.recorder.file) record_frame(harness.recorder, frame, key_hold);
+            return;
+        }
+        harness.after_scene(frame);
+        present_frame();
+        harness.after_present(frame);
+        if (!pace_and_pump()) return;
+        if (last_frame > 0 && frame >= last_frame) return;
+    }
+}
+
+unsigned long choose_seed(const Options& options, const Harness& harness) {
+    if (options.seed_given) return options.seed;
+    if (harness.scripted && harness.script.has_seed) return harness.script.seed;
+    if (options.headless) return 1;
+    return static_cast<unsigned long>(std::time(nullptr)) & 0xFFFFFFFFUL;
+}
+
+int start_and_run(const Options& options, Harness& harness) {
+    kit_set_log_file(0);
+    kit_set_screen_mode(640, 480, 16, 60);
+    kit_set_windowed(1);
+    kit_set_window_title("ヌプリカ");
+    if (kit_init() == -1) return -1;
+    if (kit_set_draw_target(KIT_BACK_BUFFER) != 0) return -1;
+    load_assets();
+    run_frames(harness, options.frames);
+    kit_end();
+    if (failed_map_path[0] != '\0') {
+        std::fprintf(stderr, "nupurika: cannot open the stage map '%s'\n", failed_map_path);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int run_program(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!parse_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "nupurika: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("nupurika %s\n", NUPURIKA_VERSION);
+        return 0;
+    }
+    Harness harness(options);
+    if (!options.input_path.empty()) {
+        if (!load_input_script(options.input_path, harness.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        harness.scripted = true;
+    }
+    const unsigned long seed = choose_seed(options, harness);
+    if (!options.trace_path.empty()) {
+        harness.trace = std::fopen(options.trace_path.c_str(), "w");
+        if (!harness.trace) {
+            std::fprintf(stderr, "nupurika: cannot write the trace '%s'\n",
+                         options.trace_path.c_str());
+            return 2;
+        }
+    }
+    if (!options.record_path.empty() && !start_recording(harness.recorder, options.record_path, seed)) {
+        std::fprintf(stderr, "nupurika: cannot write the recording '%s'\n",
+                     options.record_path.c_str());
+        return 2;
+    }
+    if (!enter_data_dir(options)) return 2;
+
+    KitOptions kit;
+    kit.headless = options.headless;
+    kit.render = options.render;
+    kit.seed = static_cast<uint32_t>(seed);
+    kit_configure(kit);
+    kit_trace_enable(harness.trace != nullptr);
+
+    mini_game = options.mini_game;
+    reset_game_state();
+    stage = options.stage;
+    if (options.lives > 0) player.lives = options.lives;
+
+    const int status = start_and_run(options, harness);
+    stop_recording(harness.recorder);
+    if (harness.trace) std::fclose(harness.trace);
+    return status;
+}

@@ -1,0 +1,24 @@
+// Running the program as a player or tester would, and reading what it wrote.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RunResult {
+    int status = -1;       // exit status, or -1 when it did not exit normally
+    std::string out, err;  // standard output and error
+};
+
+// Runs the nupurika program with the given arguments (shell-quoted here).
+RunResult run_nupurika(const std::vector<std::string>& args);
+
+// A fresh empty folder under the system's temporary folder.
+std::string make_temp_dir();
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& text);
+std::vector<std::string> read_lines(const std::string& path);
+
+// The value of "name": in a JSON line, as raw text up to the next ',' or '}'
+// at the same depth (good enough for numbers, booleans and short arrays).
+std::string json_member(const std::string& line, const std::string& name);
