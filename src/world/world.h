@@ -104,6 +104,7 @@ void init_platform(MovingPlatform& platform, int kind, int x, int y, int width);
 void move_platform(MovingPlatform& platform); // one motion step, carrying the player
 void draw_platform(const MovingPlatform& platform);
 void land_on_platforms();                     // the platform landing inside move_player
+void release_platforms(); // the player stands on tiles: no platform carries them
 
 // ---- item blocks and pickups (pickup.cpp) ----
 void init_pickup(Pickup& pickup, int kind, int x, int y);
