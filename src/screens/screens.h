@@ -44,9 +44,11 @@ struct MenuActor {
 SCREENS_STATE_LIST(STATE_DECLARE)
 extern MenuActor menu_actors[MENU_ACTOR_SLOTS];
 
-void run_title();                     // one frame of the title scene
-void run_interlude();                 // one frame of the stage card, game over or ending
-void run_ending();                    // one frame of the ending credits
+void run_title();                       // one frame of the title scene
+void run_interlude();                   // one frame of the stage card, game over or ending
+void run_ending();                      // one frame of the ending credits
 void draw_menu_actor(MenuActor& actor); // advances and draws one figure
-void load_hi_score();                 // reads hiscore.dat into hi_score when it holds a number
-void save_hi_score();                 // writes score to hiscore.dat through a temporary file
+void run_stage_card();                  // interlude frame with lives left: queue, gate, walk, play
+void run_game_over();                   // interlude frame with no lives: score and continue menu
+void load_hi_score();                   // reads hiscore.dat into hi_score when it holds a number
+void save_hi_score();                   // writes score to hiscore.dat through a temporary file

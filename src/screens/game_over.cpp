@@ -1,0 +1,131 @@
+// The game-over screen: the shaken picture, the final score, the best-score
+// update and the two-choice menu (try the stage again, or back to the title).
+#include <cstdio>
+
+#include "kit/kit.h"
+#include "player/player_state.h"
+#include "screens/screens.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int PICTURE_FRAME = 60; // the picture drops in, shaking
+constexpr int SCORE_FRAME = 120;  // second sound, best score settled
+constexpr int MENU_FRAME = 166;
+constexpr int MENU_LEFT_X = 118; // the cursor figure under "continue"
+constexpr int MENU_Y = 425;
+
+// The shake calms down in three steps of five frames, then the picture rests.
+int shake_reach(int frame) {
+    if (frame < 65) return 25;
+    if (frame < 70) return 15;
+    if (frame < 75) return 5;
+    return 0;
+}
+
+void draw_shaken_picture(int frame) {
+    const int reach = shake_reach(frame);
+    int dx = 0;
+    int dy = 0;
+    if (reach > 0) {
+        dy = kit_random(2 * reach) - reach;
+        dx = kit_random(2 * reach) - reach;
+    }
+    kit_draw_image(dx, dy, gameover_image, 1);
+}
+
+// Every text of this screen carries a dark copy 2 px right and down.
+void draw_shadowed(int x, int y, KitColour shadow, KitColour colour, int font, const char* text) {
+    kit_draw_text(x + 2, y + 2, shadow, font, "%s", text);
+    kit_draw_text(x, y, colour, font, "%s", text);
+}
+
+void draw_final_score() {
+    const KitColour grey = kit_colour(30, 30, 30);
+    draw_shadowed(250, 240, grey, kit_colour(255, 255, 255), font_28, "最終スコア");
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", player.score);
+    draw_shadowed(350, 280, kit_colour(50, 30, 30), kit_colour(255, 0, 0), font_48, digits);
+}
+
+void draw_menu() {
+    const KitColour grey = kit_colour(30, 30, 30);
+    const KitColour white = kit_colour(255, 255, 255);
+    draw_shadowed(50, 400, grey, white, font_28, "もっかいやる");
+    draw_shadowed(95, 387, grey, white, font_11, "コンティニュー");
+    draw_shadowed(420, 400, grey, white, font_28, "もうやんない");
+    draw_shadowed(465, 387, grey, white, font_11, "タイトルに戻る");
+    draw_menu_actor(menu_actors[0]);
+}
+
+void read_menu_keys() {
+    if (key_hold[KEY_LEFT] == 1 && menu_choice != MENU_CONTINUE) {
+        menu_choice = MENU_CONTINUE;
+        menu_actors[0].state = ACTOR_SLIDE_LEFT;
+        kit_play_sound(se_cursor, 1, 1);
+    } else if (key_hold[KEY_RIGHT] == 1 && menu_choice != MENU_TO_TITLE) {
+        menu_choice = MENU_TO_TITLE;
+        menu_actors[0].state = ACTOR_SLIDE_RIGHT;
+        kit_play_sound(se_cursor, 1, 1);
+    }
+    if (key_hold[KEY_Z] == 1 && fade_state == FADE_IDLE) {
+        fade_state = FADE_OUT;
+        kit_play_sound(se_gameover, 1, 1);
+    }
+}
+
+void run_game_over_frame(int frame) {
+    if (frame == PICTURE_FRAME) kit_play_sound(se_gameover, 1, 1);
+    draw_shaken_picture(frame);
+    if (frame == SCORE_FRAME) {
+        kit_play_sound(se_gameover2, 1, 1);
+        if (player.score > hi_score) {
+            hi_score = player.score;
+            save_hi_score();
+        }
+    }
+    if (frame > SCORE_FRAME) draw_final_score();
+    if (frame == MENU_FRAME) {
+        kit_play_sound(se_gameover, 1, 1);
+        menu_actors[0] = MenuActor{MENU_LEFT_X, MENU_Y, ACTOR_IDLE, 0, true};
+        menu_choice = MENU_CONTINUE;
+    }
+    if (frame >= MENU_FRAME) {
+        draw_menu();
+        read_menu_keys();
+    }
+}
+
+// The confirmed choice, taken while the screen is black. Either way the next
+// game starts from a zero score.
+void leave_game_over() {
+    player.score = 0;
+    title_frame = 0;
+    if (menu_choice == MENU_TO_TITLE) {
+        scene = SCENE_TITLE;
+        player.lives = 3;
+        stage = 1;
+    } else {
+        // The same stage again, with a fresh queue.
+        interlude_frame = 0;
+        menu_actors[0].active = false;
+        player.lives = mini_game ? 1 : 3;
+    }
+}
+
+} // namespace
+
+void run_game_over() {
+    kit_draw_image(0, 0, backgrounds[19], 0);
+    if (interlude_frame >= PICTURE_FRAME) run_game_over_frame(interlude_frame);
+
+    if (fade_done) {
+        if (interlude_frame > 0) leave_game_over();
+        fade_done = false;
+        fade_state = FADE_IN;
+        kit_wait_ms(1000);
+    }
+
+    if (player.lives == 0) ++interlude_frame;
+}
