@@ -63,3 +63,7 @@ void spawn_targets();
 void spawn_offspring(const Enemy& parent);
 // First free enemy slot, or nullptr.
 Enemy* free_enemy_slot();
+// The enemy whose update_enemy just ran past the gate (stunned, dying and
+// far-off enemies are skipped), or nullptr: a parent frozen with its timer
+// at 1 must not place an offspring on every frame it waits.
+extern const Enemy* last_moved_enemy;
