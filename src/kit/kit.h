@@ -62,3 +62,6 @@ std::string kit_trace_take();                    // the recorded entries joined 
 int kit_save_screenshot(const char* path);       // the current back buffer as a 640 x 480 PNG; 0 on success
 const uint32_t* kit_pixels();                    // the back buffer, 640 x 480 ARGB8888, or nullptr
 void kit_brightness(int rgb[3]);                 // the brightness now in force
+// Decodes a WAV or MP3 file fully: its length in sample frames at 44100 Hz and
+// its loudest sample (0..32767); false when it does not decode. For tests and tools.
+bool kit_probe_sound(const char* path, int64_t* frames, int* peak);

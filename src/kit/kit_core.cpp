@@ -1,0 +1,97 @@
+// Start-up, shutdown and the per-frame calls that only forward to the chosen
+// backend (window or headless).
+#include <algorithm>
+#include <cstring>
+
+#include "kit/kit_internal.h"
+
+KitState kit;
+
+void kit_set_log_file(int) {}                   // the kit never writes a log
+void kit_set_screen_mode(int, int, int, int) {} // the picture is always 640 x 480 ARGB
+void kit_set_windowed(int) {}                   // the window backend is always windowed
+
+void kit_set_window_title(const char* utf8_title) {
+    kit.window_title = utf8_title ? utf8_title : "";
+}
+
+void kit_configure(const KitOptions& options) {
+    kit.options = options;
+    // Rendering can only be switched off where nobody looks at the picture.
+    if (!options.headless) kit.options.render = true;
+    kit.backend = options.headless ? &kit_headless_backend : &kit_window_backend;
+    seed_random(options.seed);
+    kit.backend->reset_clock();
+    kit.ended = false;
+}
+
+int kit_init() {
+    if (kit.running) return 0;
+    // Every start draws opaque until the game asks for a blend.
+    kit.modulation.opacity = 255;
+    kit.blend_mode = 0;
+    kit.ended = false;
+    if (!kit.backend->start()) return -1;
+    if (kit.options.render && !create_back_buffer()) {
+        kit.backend->stop();
+        return -1;
+    }
+    kit.running = true;
+    return 0;
+}
+
+int kit_set_draw_target(int target) {
+    return target == KIT_BACK_BUFFER ? 0 : -1;
+}
+
+void kit_end() {
+    release_images();
+    release_fonts();
+    release_sounds();
+    free_back_buffer();
+    if (kit.running) kit.backend->stop();
+    kit.running = false;
+    kit.ended = true;
+}
+
+int kit_pump_messages() {
+    if (kit.ended) return 1;
+    if (kit.running && !kit.backend->pump()) kit.ended = true;
+    return kit.ended ? 1 : 0;
+}
+
+void kit_present() {
+    if (kit.running) kit.backend->present();
+}
+
+int64_t kit_now_us() {
+    return kit.backend->now_us();
+}
+
+int32_t kit_now_ms() {
+    return static_cast<int32_t>((kit_now_us() / 1000) & 0x7FFFFFFF);
+}
+
+void kit_sleep_us(int64_t us) {
+    if (us > 0) kit.backend->sleep_us(us);
+}
+
+void kit_wait_ms(int ms) {
+    ms = std::max(ms, 0);
+    if (trace_on()) trace_add("{\"op\":\"wait\",\"ms\":" + std::to_string(ms) + "}");
+    kit.backend->wait_ms(ms);
+}
+
+void kit_feed_keys(const uint8_t* keys) {
+    kit.keys_fed = keys != nullptr;
+    if (keys) std::memcpy(kit.fed_keys, keys, sizeof kit.fed_keys);
+}
+
+void kit_get_key_states(uint8_t buffer[256]) {
+    if (kit.keys_fed) {
+        std::memcpy(buffer, kit.fed_keys, 256);
+        return;
+    }
+    std::memset(buffer, 0, 256);
+    if (kit.running) kit.backend->read_keys(buffer);
+}

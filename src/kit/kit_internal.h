@@ -1,0 +1,92 @@
+// Shared state of the kit, seen only by src/kit. One static record holds what
+// every part of the facade reads: the options, the back buffer, the drawing
+// modifiers and the chosen backend.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "kit/kit.h"
+
+constexpr int KIT_SCREEN_W = 640;
+constexpr int KIT_SCREEN_H = 480;
+
+// What differs between the window and the headless run.
+struct KitBackend {
+    bool (*start)();             // false when the platform cannot be opened
+    void (*stop)();              // releases what start opened
+    bool (*pump)();              // handles pending events; false once the window was closed
+    void (*present)();           // shows the back buffer
+    void (*reset_clock)();       // the clock reads 0 from here on
+    int64_t (*now_us)();         // clock since start
+    void (*sleep_us)(int64_t);   // frame pacing
+    void (*wait_ms)(int);        // pause that keeps the window alive
+    void (*read_keys)(uint8_t*); // 256 bytes by DirectInput scan code
+};
+extern const KitBackend kit_window_backend;
+extern const KitBackend kit_headless_backend;
+
+// Colour and opacity applied to every draw: brightness per channel and the
+// blend opacity, each 0..255 (255 leaves a pixel as it is).
+struct KitModulation {
+    int r = 255, g = 255, b = 255;
+    int opacity = 255;
+};
+
+struct KitState {
+    KitOptions options;
+    const KitBackend* backend = &kit_headless_backend;
+    bool running = false;               // between kit_init and kit_end
+    bool ended = false;                 // kit_end ran, or the window was closed
+    SDL_Surface* back_buffer = nullptr; // 640 x 480 ARGB8888; null with rendering off
+    KitModulation modulation;
+    int blend_mode = 0;
+    bool keys_fed = false;
+    uint8_t fed_keys[256] = {};
+    std::string window_title = "nupurika";
+};
+extern KitState kit;
+
+// True when draws should touch pixels (a back buffer exists).
+inline bool kit_renders() {
+    return kit.back_buffer != nullptr;
+}
+
+// ---- software compositing (kit_blit.cpp) ----
+bool create_back_buffer();
+void free_back_buffer();
+// Copies the rectangle `from` of an ARGB8888 surface with its top-left at
+// (x, y) on the back buffer, clipped to the screen, modulated by brightness
+// and opacity; use_alpha honours the picture's own alpha.
+void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y, bool mirrored,
+                         bool use_alpha);
+// Fills the rectangle with inclusive corners in colour 0xRRGGBB, modulated.
+void fill_back_buffer(int x1, int y1, int x2, int y2, uint32_t rgb);
+
+// ---- resources released by kit_end ----
+void release_images();
+void release_fonts();
+void release_sounds();
+// Opens the mixer: on the sound card when real_device, else on SDL's dummy
+// driver (decoders work, nothing is heard). False when neither opens.
+bool open_mixer(bool real_device);
+
+// ---- recording (kit_trace.cpp) ----
+bool trace_on();
+// Appends one already formatted JSON object.
+void trace_add(const std::string& object);
+// JSON text of a string value, quotes included; invalid UTF-8 becomes U+FFFD.
+std::string json_string(const char* text);
+// JSON "file" and "tile" members of a draw or play: null, null when invalid.
+std::string json_file_tile(const std::string* file, int tile);
+std::string json_colour(KitColour colour); // [r,g,b]
+const char* json_bool(bool value);
+
+// ---- keyboard (kit_keymap.cpp) ----
+// DirectInput scan code of an SDL scancode, or 0 when the game has no code for it.
+int direct_input_code(int sdl_scancode);
+
+// ---- random (kit_random.cpp) ----
+void seed_random(uint32_t seed);

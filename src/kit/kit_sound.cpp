@@ -1,0 +1,178 @@
+// Sound through SDL_mixer. The window decodes every file fully at load (the
+// effects must start without delay); headless opens no device and decodes
+// only each file's header and first frames to decide whether it loads.
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/kit_internal.h"
+
+namespace {
+constexpr int MIXER_CHANNELS = 64;
+constexpr int PLAYS_PER_SOUND = 3;
+constexpr int PROBE_RATE = 44100;
+
+struct Sound {
+    std::string file;
+    Mix_Chunk* chunk; // null headless: nothing is ever heard there
+};
+
+std::vector<Sound> sounds;
+bool mixer_open = false;
+int channel_sound[MIXER_CHANNELS]; // which sound each channel plays, -1 none
+uint64_t channel_started[MIXER_CHANNELS];
+uint64_t plays_started = 0;
+
+const Sound* find_sound(int handle) {
+    if (handle < 0 || handle >= static_cast<int>(sounds.size())) return nullptr;
+    return &sounds[handle];
+}
+
+// The file of a sound as a JSON value; null for an invalid handle.
+std::string json_file(const Sound* sound) {
+    return sound ? json_string(sound->file.c_str()) : "null";
+}
+
+bool channel_plays(int channel, int handle) {
+    return channel_sound[channel] == handle && Mix_Playing(channel);
+}
+
+void close_mixer() {
+    if (!mixer_open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_open = false;
+}
+
+// Headless: whether SDL_mixer recognises the file, from its header and first
+// frames (a full decode of every music track would cost each run seconds).
+bool sound_file_recognised(const char* path) {
+    if (!open_mixer(false)) return false;
+    Mix_Music* music = Mix_LoadMUS(path);
+    if (!music) return false;
+    Mix_FreeMusic(music);
+    return true;
+}
+
+// A channel for a new play of handle: a silent one, or else the one holding
+// the oldest play of this sound once it already has its three plays.
+int channel_for_new_play(int handle) {
+    int playing = 0, oldest = -1, free_channel = -1;
+    for (int c = 0; c < MIXER_CHANNELS; ++c) {
+        if (channel_plays(c, handle)) {
+            ++playing;
+            if (oldest < 0 || channel_started[c] < channel_started[oldest]) oldest = c;
+        } else if (free_channel < 0 && !Mix_Playing(c)) {
+            free_channel = c;
+        }
+    }
+    if (playing >= PLAYS_PER_SOUND) {
+        Mix_HaltChannel(oldest);
+        return oldest;
+    }
+    return free_channel;
+}
+
+int16_t loudest_sample(const Mix_Chunk* chunk) {
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    int peak = 0;
+    for (Uint32 i = 0; i < chunk->alen / 2; ++i)
+        peak = std::max(peak, std::abs(int{samples[i]}));
+    return static_cast<int16_t>(std::min(peak, 32767));
+}
+} // namespace
+
+bool open_mixer(bool real_device) {
+    if (mixer_open) return true;
+    // The dummy driver takes the place of a sound card: SDL_mixer's decoders
+    // only work with an open device.
+    if (!real_device) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!real_device) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!started) return false;
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(PROBE_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(MIXER_CHANNELS);
+    std::fill(channel_sound, channel_sound + MIXER_CHANNELS, -1);
+    mixer_open = true;
+    return true;
+}
+
+void release_sounds() {
+    if (mixer_open) Mix_HaltChannel(-1);
+    for (Sound& sound : sounds)
+        Mix_FreeChunk(sound.chunk);
+    sounds.clear();
+    close_mixer();
+}
+
+int kit_load_sound(const char* path, int, int) {
+    bool ok = false;
+    Mix_Chunk* chunk = nullptr;
+    if (path && kit.options.headless) {
+        ok = sound_file_recognised(path);
+    } else if (path && (mixer_open || open_mixer(false))) {
+        chunk = Mix_LoadWAV(path);
+        ok = chunk != nullptr;
+    }
+    if (trace_on())
+        trace_add("{\"op\":\"load_sound\",\"file\":" + json_string(path) +
+                  ",\"ok\":" + json_bool(ok) + "}");
+    if (!ok) return -1;
+    sounds.push_back({path, chunk});
+    return static_cast<int>(sounds.size()) - 1;
+}
+
+int kit_play_sound(int handle, int mode, int from_start) {
+    const Sound* sound = find_sound(handle);
+    if (trace_on())
+        trace_add("{\"op\":\"play\",\"file\":" + json_file(sound) + ",\"mode\":" +
+                  std::to_string(mode) + ",\"from_start\":" + std::to_string(from_start) + "}");
+    if (!sound || !sound->chunk || !mixer_open) return sound ? 0 : -1;
+    if (!from_start) {
+        // Without a restart a sound already playing simply goes on.
+        for (int c = 0; c < MIXER_CHANNELS; ++c)
+            if (channel_plays(c, handle)) return 0;
+    }
+    const int channel = channel_for_new_play(handle);
+    if (channel < 0) return -1;
+    const int loops = mode == 3 ? -1 : 0;
+    if (Mix_PlayChannel(channel, sound->chunk, loops) < 0) return -1;
+    channel_sound[channel] = handle;
+    channel_started[channel] = ++plays_started;
+    return 0;
+}
+
+int kit_stop_sound(int handle) {
+    const Sound* sound = find_sound(handle);
+    if (trace_on()) trace_add("{\"op\":\"stop\",\"file\":" + json_file(sound) + "}");
+    if (!sound || !mixer_open) return 0;
+    for (int c = 0; c < MIXER_CHANNELS; ++c)
+        if (channel_plays(c, handle)) Mix_HaltChannel(c);
+    return 0;
+}
+
+bool kit_probe_sound(const char* path, int64_t* frames, int* peak) {
+    if (!path) return false;
+    const bool opened_here = !mixer_open;
+    if (!open_mixer(false)) return false;
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    int rate = PROBE_RATE, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (chunk) {
+        const int64_t device_frames = chunk->alen / (2 * std::max(channels, 1));
+        if (frames) *frames = device_frames * PROBE_RATE / std::max(rate, 1);
+        if (peak) *peak = loudest_sample(chunk);
+        Mix_FreeChunk(chunk);
+    }
+    if (opened_here) close_mixer();
+    return chunk != nullptr;
+}

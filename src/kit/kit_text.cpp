@@ -1,0 +1,176 @@
+// Text: fonts in a face that can show Japanese (found through fontconfig),
+// printf-style formatting, and a cache of rendered strings so a text that is
+// shown every frame is rasterised once.
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "kit/kit_internal.h"
+
+namespace {
+struct FontFile {
+    bool looked_up = false;
+    std::string path;  // empty when no face was found
+    int index = 0;     // face within a .ttc collection
+    bool bold = false; // the face itself is bold
+};
+
+struct Font {
+    int size;
+    int thickness;
+    bool opened = false; // opening was tried
+    TTF_Font* ttf = nullptr;
+    int top_offset = 0; // empty rows above the tallest glyphs
+};
+
+using TextKey = std::tuple<int, std::string, KitColour>;
+
+constexpr size_t TEXT_CACHE_LIMIT = 256;
+
+std::vector<Font> fonts;
+std::map<TextKey, SDL_Surface*> text_cache;
+FontFile font_files[2]; // regular, bold
+bool ttf_started = false;
+
+bool is_bold(int thickness) {
+    return thickness >= 3;
+}
+
+// Asks fontconfig for the best face for Japanese text in the weight asked.
+void look_up_font_file(FontFile& file, bool bold) {
+    file.looked_up = true;
+    if (!FcInit()) return;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
+    if (!pattern) return;
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return;
+    FcChar8* path = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+        file.path = reinterpret_cast<const char*>(path);
+        FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        file.bold = weight >= FC_WEIGHT_BOLD;
+    }
+    FcPatternDestroy(match);
+}
+
+// Opens the font on its first use; a machine without the face draws no text.
+TTF_Font* open_font(Font& font) {
+    if (font.opened) return font.ttf;
+    font.opened = true;
+    if (!ttf_started) {
+        if (TTF_Init() != 0) return nullptr;
+        ttf_started = true;
+    }
+    const bool bold = is_bold(font.thickness);
+    FontFile& file = font_files[bold ? 1 : 0];
+    if (!file.looked_up) look_up_font_file(file, bold);
+    if (file.path.empty()) return nullptr;
+    // SDL_ttf maps one point to one pixel, so the em square is size pixels
+    // tall and the ideographs fill nearly all of it.
+    font.ttf = TTF_OpenFontIndex(file.path.c_str(), font.size, file.index);
+    if (!font.ttf) return nullptr;
+    if (bold && !file.bold) TTF_SetFontStyle(font.ttf, TTF_STYLE_BOLD);
+    // Text is placed by the top of its tallest glyphs, not by the line's
+    // ascent, which leaves a gap above them.
+    int min_x, max_x, min_y, max_y, advance;
+    const Uint32 reference = TTF_GlyphIsProvided32(font.ttf, 0x6F22) ? 0x6F22 : 'H';
+    if (TTF_GlyphMetrics32(font.ttf, reference, &min_x, &max_x, &min_y, &max_y, &advance) == 0)
+        font.top_offset = std::max(TTF_FontAscent(font.ttf) - max_y, 0);
+    return font.ttf;
+}
+
+void clear_text_cache() {
+    for (auto& entry : text_cache)
+        SDL_FreeSurface(entry.second);
+    text_cache.clear();
+}
+
+SDL_Surface* rendered_text(int handle, const std::string& text, KitColour colour) {
+    const TextKey key{handle, text, colour};
+    const auto found = text_cache.find(key);
+    if (found != text_cache.end()) return found->second;
+    TTF_Font* ttf = open_font(fonts[handle]);
+    if (!ttf || text.empty()) return nullptr;
+    const SDL_Color fg = {static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                          static_cast<Uint8>(colour), 255};
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(ttf, text.c_str(), fg);
+    if (!drawn) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!surface) return nullptr;
+    // Texts that change every frame (scores, clocks) would grow the cache
+    // without end; starting afresh now and then costs a few re-renders.
+    if (text_cache.size() >= TEXT_CACHE_LIMIT) clear_text_cache();
+    text_cache[key] = surface;
+    return surface;
+}
+
+std::string format_text(const char* format, va_list args) {
+    if (!format) return {};
+    char buffer[512];
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    if (length < 0) return {};
+    if (static_cast<size_t>(length) < sizeof buffer) return std::string(buffer, length);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(length);
+    return text;
+}
+} // namespace
+
+void release_fonts() {
+    clear_text_cache();
+    for (Font& font : fonts)
+        if (font.ttf) TTF_CloseFont(font.ttf);
+    fonts.clear();
+    if (ttf_started) TTF_Quit();
+    ttf_started = false;
+}
+
+int kit_create_font(const char*, int size, int thickness, int, int, int, int, int) {
+    if (trace_on())
+        trace_add("{\"op\":\"font\",\"size\":" + std::to_string(size) +
+                  ",\"thickness\":" + std::to_string(thickness) + "}");
+    if (size <= 0) return -1;
+    fonts.push_back({size, thickness});
+    return static_cast<int>(fonts.size()) - 1;
+}
+
+int kit_draw_text(int x, int y, KitColour colour, int font, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = format_text(format, args);
+    va_end(args);
+    const bool valid = font >= 0 && font < static_cast<int>(fonts.size());
+    if (trace_on()) {
+        const std::string size = valid ? std::to_string(fonts[font].size) : "null";
+        const std::string thickness = valid ? std::to_string(fonts[font].thickness) : "null";
+        trace_add("{\"op\":\"text\",\"text\":" + json_string(text.c_str()) +
+                  ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+                  ",\"colour\":" + json_colour(colour) + ",\"font_size\":" + size +
+                  ",\"font_thickness\":" + thickness + "}");
+    }
+    if (!valid) return -1;
+    if (!kit_renders()) return 0;
+    const SDL_Surface* surface = rendered_text(font, text, colour & 0xFFFFFF);
+    if (!surface) return 0;
+    const SDL_Rect whole = {0, 0, surface->w, surface->h};
+    blit_to_back_buffer(surface, whole, x, y - fonts[font].top_offset, false, true);
+    return 0;
+}
