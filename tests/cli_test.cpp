@@ -35,8 +35,9 @@ TEST(Cli, TraceFollowsTheOpeningFadeIn) {
     }
     // The clock is virtual: one second of loading pause, then 16 ms a frame.
     EXPECT_EQ(json_member(lines[0], "clock_ms"), "1000");
-    EXPECT_EQ(json_member(lines[1], "clock_ms"), "1016");
-    EXPECT_EQ(json_member(lines[29], "clock_ms"), "1464");
+    EXPECT_EQ(json_member(lines[1], "clock_ms"), "1000"); // frame 1 did not sleep
+    EXPECT_EQ(json_member(lines[2], "clock_ms"), "1016");
+    EXPECT_EQ(json_member(lines[29], "clock_ms"), "1448");
     // Loading is listed at the start of frame 1 only.
     EXPECT_NE(lines[0].find("\"op\":\"load_image\""), std::string::npos);
     EXPECT_NE(lines[0].find("{\"op\":\"wait\",\"ms\":1000}"), std::string::npos);
@@ -68,7 +69,9 @@ TEST(Cli, TwoRunsGiveIdenticalTracesWithAndWithoutRendering) {
         const std::string b = read_file(dir + "/t.jsonl");
         ASSERT_FALSE(a.empty());
         EXPECT_EQ(a, b) << (render ? "rendered" : "not rendered");
-        if (!first.empty()) EXPECT_EQ(first, a) << "rendering changed the trace";
+        if (!first.empty()) {
+            EXPECT_EQ(first, a) << "rendering changed the trace";
+        }
     }
 }
 
