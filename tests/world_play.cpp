@@ -1,0 +1,118 @@
+#include "world_play.h"
+
+#include <regex>
+
+#include "player/player_state.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+#include "test_support.h"
+#include "world/world.h"
+
+namespace {
+int code_of(char c) {
+    switch (c) {
+    case '#':
+        return 1;
+    case 'P':
+        return 128;
+    case 'h':
+        return 63;
+    case 'B':
+        return 80;
+    case 'G':
+        return 81;
+    case 'o':
+        return 64;
+    case 'g':
+        return 65;
+    case 'v':
+        return 66;
+    case 'u':
+        return 67;
+    case '*':
+        return 68;
+    case 'n':
+        return 69;
+    case '=':
+        return 160;
+    case '~':
+        return 161;
+    case '^':
+        return 163;
+    case '|':
+        return 164;
+    case '/':
+        return 166;
+    case 'e':
+        return 129;
+    default:
+        return 191;
+    }
+}
+
+const int GAME_KEYS[] = {KEY_Z, KEY_X, KEY_K, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
+} // namespace
+
+std::string map_art(const std::vector<std::string>& rows) {
+    std::string text = std::to_string(rows.empty() ? 0 : rows[0].size()) + "," +
+                       std::to_string(rows.size()) + "\n";
+    for (const std::string& row : rows) {
+        for (char c : row)
+            text += std::to_string(code_of(c)) + ",";
+        text += "\n";
+    }
+    return text;
+}
+
+void start_with_map(const std::vector<std::string>& rows, bool with_assets) {
+    start_headless_game();
+    if (with_assets) {
+        InDataDir data;
+        load_assets();
+    }
+    reset_player(player);
+    load_map_for_test(map_art(rows));
+    take_kit_calls();
+}
+
+void hold_keys(std::initializer_list<int> held) {
+    for (int key : GAME_KEYS) {
+        bool down = false;
+        for (int h : held)
+            down = down || h == key;
+        key_hold[key] = down ? key_hold[key] + 1 : 0;
+    }
+}
+
+void play_frame(std::initializer_list<int> held) {
+    hold_keys(held);
+    draw_stage();
+    move_player();
+    update_screen_position();
+}
+
+std::vector<ImageDraw> take_image_draws() {
+    static const std::regex draw(
+        R"re(\{"op":"image","file":(null|"([^"]*)"),"tile":(null|\d+),"x":(-?\d+),"y":(-?\d+))re");
+    const std::string calls = take_kit_calls();
+    std::vector<ImageDraw> draws;
+    for (std::sregex_iterator it(calls.begin(), calls.end(), draw), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        draws.push_back({m[2].str(), m[3].str() == "null" ? -1 : std::stoi(m[3].str()),
+                         std::stoi(m[4].str()), std::stoi(m[5].str())});
+    }
+    return draws;
+}
+
+std::vector<std::string> take_played_sounds() {
+    static const std::regex play(R"re(\{"op":"play","file":(null|"([^"]*)"))re");
+    const std::string calls = take_kit_calls();
+    std::vector<std::string> sounds;
+    for (std::sregex_iterator it(calls.begin(), calls.end(), play), end; it != end; ++it)
+        sounds.push_back((*it)[2].str());
+    return sounds;
+}
+
+int feet_y() {
+    return player.pos_y + player.hit_bottom;
+}
