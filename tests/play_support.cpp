@@ -1,6 +1,7 @@
 #include "play_support.h"
 
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 
 #include "kit/kit.h"
 #include "player/player_state.h"
@@ -23,10 +24,76 @@ void start_play_test(int width, int height, unsigned seed) {
     take_kit_calls();
 }
 
+namespace {
+
+// A tenth of a second of silence as 8-bit mono WAV.
+void write_test_tone(const std::string& path) {
+    const uint32_t samples = 800;
+    std::string wav = "RIFF";
+    auto put32 = [&wav](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&wav](uint16_t v) {
+        wav += static_cast<char>(v & 0xFF);
+        wav += static_cast<char>(v >> 8);
+    };
+    put32(36 + samples);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);    // PCM
+    put16(1);    // mono
+    put32(8000); // samples per second
+    put32(8000); // bytes per second
+    put16(1);    // block align
+    put16(8);    // bits per sample
+    wav += "data";
+    put32(samples);
+    wav.append(samples, static_cast<char>(128));
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fwrite(wav.data(), 1, wav.size(), file);
+    std::fclose(file);
+}
+
+struct NamedSound {
+    int* handle;
+    const char* name;
+};
+
+void stand_in_for_missing_sounds() {
+    const NamedSound sounds[] = {
+        {&se_zugyan, "zugyan"},           {&se_kick, "kick"},   {&se_coinget, "coinget"},
+        {&se_kazekiri, "kazekiri"},       {&se_jump2, "jump2"}, {&se_kime, "kime"},
+        {&se_attacksword, "attacksword"}, {&se_gun, "gun"},     {&se_timeup, "timeup"},
+        {&se_target, "target"},           {&bgm[0], "bgm0"},    {&bgm[7], "surprise04"},
+    };
+    const std::string folder = std::filesystem::temp_directory_path() / "nupurika-play-tones";
+    std::filesystem::create_directories(folder);
+    for (const NamedSound& sound : sounds) {
+        if (*sound.handle >= 0) continue;
+        const std::string path = folder + "/" + sound.name + ".wav";
+        if (!std::filesystem::exists(path)) write_test_tone(path);
+        *sound.handle = kit_load_sound(path.c_str(), 3, -1);
+    }
+}
+
+} // namespace
+
 void load_play_assets() {
-    InDataDir data;
-    load_assets();
+    {
+        InDataDir data;
+        load_assets();
+    }
+    stand_in_for_missing_sounds();
     take_kit_calls();
+}
+
+int plays_named(const KitCalls& calls, const std::string& name) {
+    int plays = 0;
+    for (const KitCall& call : calls_of(calls, "play"))
+        plays += call.get("file").find(name) != std::string::npos;
+    return plays;
 }
 
 void reseed(unsigned seed) {

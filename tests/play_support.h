@@ -14,8 +14,13 @@
 // (191) and the map that size. The player stands at pos (0, 0) drawn at
 // screen (0, 0). Without assets every draw is recorded with a null file.
 void start_play_test(int width = 40, int height = 15, unsigned seed = 1);
-// Loads every picture and sound, so draws and plays name their files.
+// Loads every picture and sound, so draws and plays name their files. A
+// sound the data folder lacks is replaced by a short test tone whose file
+// is named after it, so its plays can still be told apart.
 void load_play_assets();
+
+// Plays among calls of the sound whose file name contains name.
+int plays_named(const KitCalls& calls, const std::string& name);
 
 // Restarts kit_random's sequence from seed, so a test can draw the numbers
 // the game is about to draw.
