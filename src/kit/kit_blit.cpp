@@ -37,6 +37,28 @@ inline void put_pixel(uint32_t* dst, uint32_t r, uint32_t g, uint32_t b, uint32_
     *dst = OPAQUE_BLACK | (out_r << 16) | (out_g << 8) | out_b;
 }
 
+// Each channel value times the brightness, for all 256 values: a table look-up
+// per pixel instead of a multiply and a divide.
+struct ScaleTables {
+    int r = -1, g = -1, b = -1;
+    uint8_t red[256], green[256], blue[256];
+};
+
+const ScaleTables& scale_tables(const KitModulation& m) {
+    static ScaleTables tables;
+    if (tables.r != m.r || tables.g != m.g || tables.b != m.b) {
+        for (uint32_t v = 0; v < 256; ++v) {
+            tables.red[v] = static_cast<uint8_t>(div255(v * m.r));
+            tables.green[v] = static_cast<uint8_t>(div255(v * m.g));
+            tables.blue[v] = static_cast<uint8_t>(div255(v * m.b));
+        }
+        tables.r = m.r;
+        tables.g = m.g;
+        tables.b = m.b;
+    }
+    return tables;
+}
+
 bool modulation_is_neutral(const KitModulation& m) {
     return m.r == 255 && m.g == 255 && m.b == 255 && m.opacity == 255;
 }
@@ -67,6 +89,8 @@ void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y,
     const KitModulation m = kit.modulation;
     if (m.opacity == 0) return;
     const bool plain_copy = modulation_is_neutral(m) && !use_alpha && !mirrored;
+    const bool neutral_colour = m.r == 255 && m.g == 255 && m.b == 255;
+    const ScaleTables& scale = scale_tables(m);
     for (int row = y0; row < y1; ++row) {
         const auto* src = reinterpret_cast<const uint32_t*>(
             static_cast<const uint8_t*>(source->pixels) + (from.y + row - y) * source->pitch);
@@ -79,14 +103,19 @@ void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y,
                 *out++ = *in++ | OPAQUE_BLACK;
             continue;
         }
-        for (int col = x0; col < x1; ++col) {
-            const int offset = mirrored ? from.w - 1 - (col - x) : col - x;
-            const uint32_t p = src[offset];
+        const int step = mirrored ? -1 : 1;
+        const uint32_t* in = src + (mirrored ? from.w - 1 - (x0 - x) : x0 - x);
+        for (int col = x0; col < x1; ++col, in += step) {
+            const uint32_t p = *in;
             uint32_t a = use_alpha ? p >> 24 : 255;
             if (m.opacity != 255) a = div255(a * m.opacity);
             if (a == 0) continue;
-            put_pixel(dst + col, div255(((p >> 16) & 0xFF) * m.r), div255(((p >> 8) & 0xFF) * m.g),
-                      div255((p & 0xFF) * m.b), a);
+            if (neutral_colour) {
+                put_pixel(dst + col, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, a);
+            } else {
+                put_pixel(dst + col, scale.red[(p >> 16) & 0xFF], scale.green[(p >> 8) & 0xFF],
+                          scale.blue[p & 0xFF], a);
+            }
         }
     }
 }

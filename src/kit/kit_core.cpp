@@ -16,6 +16,8 @@ void kit_set_window_title(const char* utf8_title) {
 }
 
 void kit_configure(const KitOptions& options) {
+    // A new backend cannot take over the old one's window or device.
+    if (kit.running) kit_end();
     kit.options = options;
     // Rendering can only be switched off where nobody looks at the picture.
     if (!options.headless) kit.options.render = true;
