@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "kit/kit.h"
 #include "player/player_state.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -33,6 +34,8 @@ int code_of(char c) {
         return 68;
     case 'n':
         return 69;
+    case 'w':
+        return 96;
     case '=':
         return 160;
     case '~':
@@ -70,6 +73,15 @@ void start_with_map(const std::vector<std::string>& rows, bool with_assets) {
         InDataDir data;
         load_assets();
     }
+    reset_player(player);
+    load_map_for_test(map_art(rows));
+    // Without assets the recorded calls name no files; skip recording them.
+    kit_trace_enable(with_assets);
+    take_kit_calls();
+}
+
+void restart_with_map(const std::vector<std::string>& rows) {
+    reset_game_state();
     reset_player(player);
     load_map_for_test(map_art(rows));
     take_kit_calls();

@@ -9,7 +9,7 @@
 // Map text from rows of characters, one cell each:
 //   '.' empty (191)  '#' solid (1)     'P' player start (128)
 //   'h' hidden block  'B' item block of the sword (80)  'G' item block of the gun (81)
-//   'o' coin  'g' goal  'v' heart  'u' one-up  '*' star  'n' kind 105
+//   'o' coin  'g' goal  'v' heart  'u' one-up  '*' star  'n' kind 105  'w' kind 132
 //   '=' platform kind 0  '^' kind 3  '|' kind 4  '/' kind 6  '~' kind 1 (no motion)
 //   'e' enemy kind 0
 std::string map_art(const std::vector<std::string>& rows);
@@ -17,6 +17,10 @@ std::string map_art(const std::vector<std::string>& rows);
 // A fresh headless game (optionally with every asset loaded from the data
 // folder, so recorded draws and sounds name their files), then the map.
 void start_with_map(const std::vector<std::string>& rows, bool with_assets = false);
+
+// The same on the running kit, keeping what it has loaded: fresh game state,
+// then the map.
+void restart_with_map(const std::vector<std::string>& rows);
 
 // Updates the hold counters as the keyboard does: exactly these keys are down.
 void hold_keys(std::initializer_list<int> held);
