@@ -123,6 +123,13 @@ std::vector<Draw> draws_from(const KitCalls& calls, const std::string& file) {
     return draws;
 }
 
+std::vector<int> tiles_drawn(const KitCalls& calls, const std::string& file) {
+    std::vector<int> tiles;
+    for (const Draw& d : draws_from(calls, file))
+        tiles.push_back(d.tile);
+    return tiles;
+}
+
 KitCalls take_calls() {
     return parse_kit_calls(take_kit_calls());
 }

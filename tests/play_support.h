@@ -41,6 +41,8 @@ struct Draw {
 };
 // The image draws among calls from the file (suffix match), in call order.
 std::vector<Draw> draws_from(const KitCalls& calls, const std::string& file);
+// The tiles of the image draws from the file (suffix match), in call order.
+std::vector<int> tiles_drawn(const KitCalls& calls, const std::string& file);
 // The kit calls made since the last take.
 KitCalls take_calls();
 
