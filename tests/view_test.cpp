@@ -48,61 +48,58 @@ void start_with_numbered_map(int width, int height, bool by_column) {
     load_map_for_test(numbered_map(width, height, by_column));
 }
 
-TEST(View, ColumnsFollowThePlayerAndStopAtTheMapsSides) {
-    struct Case {
-        int pos_x;
-        int screen_x;
-        Window window;
-    } cases[] = {
-        {0, 0, {20 * 15, 0, 0}},
-        {303, 303, {20 * 15, 0, 0}},
-        {304, 304, {21 * 15, 0, 0}},          // column -1 at x -32 is skipped
-        {320, 304, {22 * 15, 0, -16}},        // columns 0..21
-        {2864, 304, {21 * 15, 79 % 40, -32}}, // column 100 lies past the map
-        {2865, 305, {20 * 15, 80 % 40, 0}},   // the right zone: columns 80..99
-        {3175, 615, {20 * 15, 80 % 40, 0}},
-    };
-    start_with_numbered_map(100, 15, true);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pos_x);
-        player.pos_x = c.pos_x;
-        player.pos_y = 100;
-        const Window window = drawn_window(true);
+// One axis of the view: the player's position on it, the screen position
+// the rule gives and the tile window drawn.
+struct AxisCase {
+    int pos;
+    int screen;
+    Window window;
+};
+
+// Runs the cases on the loaded numbered map, the other axis held at 100.
+void check_axis(const std::vector<AxisCase>& cases, bool by_column) {
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.pos);
+        player.pos_x = by_column ? c.pos : 100;
+        player.pos_y = by_column ? 100 : c.pos;
+        const Window window = drawn_window(by_column);
         EXPECT_EQ(window.drawn, c.window.drawn);
         EXPECT_EQ(window.first_code, c.window.first_code);
         EXPECT_EQ(window.first_place, c.window.first_place);
         update_screen_position();
-        EXPECT_EQ(player.screen_x, c.screen_x);
+        EXPECT_EQ(by_column ? player.screen_x : player.screen_y, c.screen);
     }
 }
 
+TEST(View, ColumnsFollowThePlayerAndStopAtTheMapsSides) {
+    start_with_numbered_map(100, 15, true);
+    check_axis(
+        {
+            {0, 0, {20 * 15, 0, 0}},
+            {303, 303, {20 * 15, 0, 0}},
+            {304, 304, {21 * 15, 0, 0}},          // column -1 at x -32 is skipped
+            {320, 304, {22 * 15, 0, -16}},        // columns 0..21
+            {2864, 304, {21 * 15, 79 % 40, -32}}, // column 100 lies past the map
+            {2865, 305, {20 * 15, 80 % 40, 0}},   // the right zone: columns 80..99
+            {3175, 615, {20 * 15, 80 % 40, 0}},
+        },
+        true);
+}
+
 TEST(View, RowsFollowThePlayerAndStopAtTheMapsBottom) {
-    struct Case {
-        int pos_y;
-        int screen_y;
-        Window window;
-    } cases[] = {
-        {-6, -6, {20 * 15, 0, 0}},
-        {223, 223, {20 * 15, 0, 0}},
-        {224, 224, {20 * 17, 0, 0}}, // rows 15 and 16 lie below the screen
-        {250, 224, {20 * 17, 0, -26}},
-        {1184, 224, {20 * 15, 30, 0}}, // rows 45 and 46 lie past the map
-        {1185, 225, {20 * 15, 30, 0}}, // the bottom zone: rows 30..44
-        {1440, 480, {20 * 15, 30, 0}}, // falling out: on down off the screen
-        {1441, 481, {20 * 15, 30, 0}},
-    };
     start_with_numbered_map(20, 45, false);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pos_y);
-        player.pos_x = 100;
-        player.pos_y = c.pos_y;
-        const Window window = drawn_window(false);
-        EXPECT_EQ(window.drawn, c.window.drawn);
-        EXPECT_EQ(window.first_code, c.window.first_code);
-        EXPECT_EQ(window.first_place, c.window.first_place);
-        update_screen_position();
-        EXPECT_EQ(player.screen_y, c.screen_y);
-    }
+    check_axis(
+        {
+            {-6, -6, {20 * 15, 0, 0}},
+            {223, 223, {20 * 15, 0, 0}},
+            {224, 224, {20 * 17, 0, 0}}, // rows 15 and 16 lie below the screen
+            {250, 224, {20 * 17, 0, -26}},
+            {1184, 224, {20 * 15, 30, 0}}, // rows 45 and 46 lie past the map
+            {1185, 225, {20 * 15, 30, 0}}, // the bottom zone: rows 30..44
+            {1440, 480, {20 * 15, 30, 0}}, // falling out: on down off the screen
+            {1441, 481, {20 * 15, 30, 0}},
+        },
+        false);
 }
 
 // Maps that are not a whole number of screens still line the player up with
