@@ -1,6 +1,7 @@
 // The program's command line, run headless as testers and replays run it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -164,4 +165,22 @@ TEST(Cli, ScreenshotsAndMapDumpsAreWrittenForTheirFrames) {
     EXPECT_EQ(static_cast<unsigned char>(png[22]) * 256 + static_cast<unsigned char>(png[23]), 480);
     // No stage is loaded on the title: one empty row (row 0 of a 0-wide map).
     EXPECT_EQ(read_file(dir + "/map.csv"), "\n");
+}
+
+TEST(Cli, AMissingStageMapEndsTheProgramWithAMessageAndAFailureStatus) {
+    const std::string dir = make_temp_dir();
+    const std::string data = NUPURIKA_DATA_DIR;
+    ASSERT_EQ(std::system(("cp -r '" + data + "/image' '" + data + "/sound' '" + dir + "/'").c_str()),
+              0);
+    write_file(dir + "/keys.txt", "30 SPACE\n31\n");
+    const RunResult r = run_nupurika({"--headless", "--no-render", "--data-dir", dir, "--input",
+                                      dir + "/keys.txt", "--frames", "2000", "--trace",
+                                      dir + "/t.jsonl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("./map/map1.dat"), std::string::npos) << r.err;
+    // The program stopped at the hand-over to play, long before frame 2000.
+    const auto lines = read_lines(dir + "/t.jsonl");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), 600u);
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
