@@ -1,6 +1,7 @@
 // Start-up, shutdown and the per-frame calls that only forward to the chosen
 // backend (window or headless).
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "kit/kit_internal.h"
@@ -29,6 +30,10 @@ void kit_configure(const KitOptions& options) {
 
 int kit_init() {
     if (kit.running) return 0;
+    // Fonts, pictures and the audio device are released at exit even when the
+    // program never calls kit_end, before the tables that hold them go away.
+    static const bool release_at_exit = std::atexit(kit_end) == 0;
+    (void)release_at_exit;
     // Every start draws opaque until the game asks for a blend.
     kit.modulation.opacity = 255;
     kit.blend_mode = 0;

@@ -37,6 +37,7 @@ std::vector<Font> fonts;
 std::map<TextKey, SDL_Surface*> text_cache;
 FontFile font_files[2]; // regular, bold
 bool ttf_started = false;
+bool fontconfig_started = false;
 
 bool is_bold(int thickness) {
     return thickness >= 3;
@@ -45,7 +46,8 @@ bool is_bold(int thickness) {
 // Asks fontconfig for the best face for Japanese text in the weight asked.
 void look_up_font_file(FontFile& file, bool bold) {
     file.looked_up = true;
-    if (!FcInit()) return;
+    if (!fontconfig_started && !FcInit()) return;
+    fontconfig_started = true;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
     if (!pattern) return;
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -141,6 +143,12 @@ void release_fonts() {
     fonts.clear();
     if (ttf_started) TTF_Quit();
     ttf_started = false;
+    // Fontconfig's caches are only needed to find the face; a later start
+    // looks it up afresh.
+    if (fontconfig_started) FcFini();
+    fontconfig_started = false;
+    for (FontFile& file : font_files)
+        file = FontFile{};
 }
 
 int kit_create_font(const char*, int size, int thickness, int, int, int, int, int) {
