@@ -184,3 +184,18 @@ TEST(Cli, AMissingStageMapEndsTheProgramWithAMessageAndAFailureStatus) {
     EXPECT_LT(lines.size(), 600u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
+
+TEST(Cli, WindowedBackendRunsAndQuitsOnEscape) {
+    // The dummy video and audio drivers stand in for a display and a sound card.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dir = make_temp_dir();
+    write_file(dir + "/keys.txt", "40 ESCAPE\n");
+    const RunResult r = run_nupurika({"--input", dir + "/keys.txt", "--frames", "100", "--trace",
+                                      dir + "/t.jsonl", "--screenshot", "30:" + dir + "/w.png"});
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_lines(dir + "/t.jsonl").size(), 39u);
+    EXPECT_EQ(read_file(dir + "/w.png").substr(1, 3), "PNG");
+}
