@@ -315,9 +315,6 @@ void draw_rice_cooker(Image& img, int step, bool dead) {
     eye(img, 27, 41, 4, 5, dead);
     fill_ellipse(img, 41, 44, 2.5, 2.5, pal::orange);
     fill_ellipse(img, 41, 51, 2, 2, pal::red);
-    if (step != 1 && !dead)
-        for (int k = 0; k < 3; ++k)
-            fill_ellipse(img, 24 + k * 4 + step, 16 - k * 2, 2, 1.6, with_alpha(pal::white, 200));
 }
 
 void draw_euglena(Image& img, int step, bool dead) {

@@ -205,10 +205,14 @@ bool draw_marker_tile(Image& t, int code) {
     fill_rect(t, 1, 1, 30, 30, with_alpha(c, 150));
     frame_rect(t, 0, 0, 32, 32, c);
     char label[8];
-    if (code == 128) std::snprintf(label, sizeof label, "START");
-    else if (code <= 158) std::snprintf(label, sizeof label, "E%d", code - 129);
-    else if (code == 159) std::snprintf(label, sizeof label, "I195");
-    else std::snprintf(label, sizeof label, "M%d", code - 160);
+    if (code == 128)
+        std::snprintf(label, sizeof label, "START");
+    else if (code <= 158)
+        std::snprintf(label, sizeof label, "E%d", code - 129);
+    else if (code == 159)
+        std::snprintf(label, sizeof label, "I195");
+    else
+        std::snprintf(label, sizeof label, "M%d", code - 160);
     draw_tiny_text(t, 2, 2, label, pal::white);
     draw_tiny_text(t, 2, 25, std::to_string(code), pal::white);
     return true;

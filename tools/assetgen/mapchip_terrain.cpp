@@ -330,12 +330,16 @@ bool draw_terrain_tile(Image& t, int code) {
     case 49:
         item_block(t, true);
         break;
-    case 50:
+    case 50: // a bridge deck on a braced timber frame
+        fill_rect(t, 0, 0, 32, 32, wood_dark);
+        for (int k = 0; k < 2; ++k)
+            thick_line(t, k * 16, 10, k * 16 + 16, 31, 1.2, wood),
+                thick_line(t, k * 16 + 16, 10, k * 16, 31, 1.2, wood);
+        fill_rect(t, 0, 29, 32, 3, wood);
         fill_rect(t, 0, 0, 32, 10, wood);
-        fill_rect(t, 0, 0, 32, 2, wood_light), fill_rect(t, 0, 9, 32, 1, wood_dark);
+        fill_rect(t, 0, 0, 32, 2, wood_light), fill_rect(t, 0, 9, 32, 1, pal::brown_dark);
         for (int x = 7; x < 32; x += 8)
             fill_rect(t, x, 0, 1, 10, wood_dark);
-        thick_line(t, 0, 12, 32, 12, 0.8, pal::brown_dark);
         break;
     case 51:
         fill_rect(t, 6, 0, 20, 32, pal::stone_light), fill_rect(t, 6, 0, 4, 32, pal::white),

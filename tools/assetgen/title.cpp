@@ -66,8 +66,10 @@ Image make_gameover_picture() {
     Image half(320, 240);
     const char* text = "GAME OVER";
     int scale = 4, width = small_text_width(text, scale);
-    Image letters(width + 8, 7 * scale + 8);
+    Image letters(width + 9, 7 * scale + 8);
+    // drawn twice, a pixel apart, for bold strokes
     draw_small_text(letters, 4, 4, text, pal::white, scale);
+    draw_small_text(letters, 5, 4, text, pal::white, scale);
     for (int y = 0; y < letters.h; ++y)
         for (int x = 0; x < letters.w; ++x)
             if (letters.opaque(x, y))
