@@ -1,22 +1,14 @@
 // The fifteen enemy kinds, four frames each (walk 0, 1, 2 and defeated 3),
-// facing left as stored. Each body is drawn inside its kind's hitbox.
+// facing left as stored. Each body is drawn inside its kind's hitbox
+// (enemy_kinds of the game).
 #include <cmath>
 
+#include "enemies/enemy.h"
 #include "palette.h"
 #include "sheet.h"
 #include "sheets.h"
 
 namespace {
-
-struct Box {
-    int left, top, right, bottom;
-};
-// The hitboxes the game gives each kind (offsets in the sprite box).
-constexpr Box KIND_BOX[15] = {
-    {1, 16, 26, 43},  {1, 16, 26, 43},  {3, 23, 28, 43}, {4, 18, 28, 43},  {10, 14, 20, 40},
-    {4, 11, 26, 42},  {3, 16, 26, 43},  {4, 18, 25, 43}, {3, 26, 28, 47},  {0, 23, 31, 46},
-    {17, 13, 54, 50}, {12, 20, 51, 60}, {4, 16, 55, 41}, {15, 23, 46, 58}, {19, 5, 45, 58},
-};
 
 constexpr Rgba skin{250, 208, 168, 255};
 constexpr Rgba skin_shade{214, 160, 124, 255};
@@ -398,11 +390,11 @@ constexpr Drawer DRAWERS[15] = {
 };
 
 // The defeat frame lies on its back: turned upside down within the hitbox rows.
-Image upside_down_in_box(const Image& src, const Box& box) {
+Image upside_down_in_box(const Image& src, const EnemyKind& box) {
     Image out(src.w, src.h);
     for (int y = 0; y < src.h; ++y)
         for (int x = 0; x < src.w; ++x) {
-            int ty = box.top + box.bottom - y;
+            int ty = box.box_top + box.box_bottom - y;
             out.set(x, ty, src.get(x, y));
         }
     return out;
@@ -415,7 +407,7 @@ Image enemy_sprite(int kind, int frame) {
     bool dead = frame == 3;
     Image img = outlined_sprite(size_w, size_h,
                                 [&](Image& i) { DRAWERS[kind](i, dead ? 1 : frame, dead); });
-    if (dead && kind != 14) img = upside_down_in_box(img, KIND_BOX[kind]);
+    if (dead && kind != 14) img = upside_down_in_box(img, enemy_kinds[kind]);
     return img;
 }
 
