@@ -156,6 +156,7 @@ TempGameDir::~TempGameDir() {
 }
 
 ScreenGame::ScreenGame() {
+    mini_game = false; // a start-up setting: the game reset keeps it, tests must not
     start_headless_game();
     font_32 = -1; // a new program has not made the card font yet
     load_assets();
