@@ -202,7 +202,7 @@ TEST(Keys, ZStartsAnAttackAndKGivesUpOnlyFromTheNormalState) {
         play_frame(c.keys);
         EXPECT_EQ(player.attacking, c.attacking);
         EXPECT_EQ(player.give_up, c.give_up);
-        if (c.attacking || c.give_up) EXPECT_EQ(player.action_frame, 0);
+        EXPECT_EQ(player.action_frame, c.attacking || c.give_up ? 0 : 9);
         play_frame(c.keys); // held, not pressed: nothing new
         EXPECT_EQ(player.attacking, c.attacking);
     }

@@ -90,7 +90,8 @@ TEST(Platform, SegmentsAreDrawnWithCapsAndTheDiagonalSet) {
         ASSERT_FALSE(draws.empty());
         EXPECT_EQ(draws[0].x, 320 - 400 + 304);
         EXPECT_EQ(draws[0].y, 320 - 300 + 224);
-        if (draws.size() > 1) EXPECT_EQ(draws[1].x, draws[0].x + 32);
+        for (std::size_t i = 1; i < draws.size(); ++i)
+            EXPECT_EQ(draws[i].x, draws[0].x + 32 * int(i));
     }
 }
 
