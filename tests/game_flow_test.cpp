@@ -34,6 +34,12 @@ struct Flow : testing::Test {
     bool shows(int frame, const std::string& text) const {
         return trace.at(frame - 1).find("\"text\":\"" + text + "\"") != std::string::npos;
     }
+    // The map folder holds only this one generated map.
+    void keep_only_map(const std::string& name) {
+        std::filesystem::remove("map");
+        std::filesystem::create_directory("map");
+        std::filesystem::copy_file(std::string(NUPURIKA_DATA_DIR) + "/map/" + name, "map/" + name);
+    }
     // First frame at or after from where member name holds wanted, or -1.
     int first_frame(const std::string& name, int wanted, int from = 1) const {
         for (int f = from; f <= static_cast<int>(trace.size()); ++f)
@@ -102,6 +108,7 @@ TEST_F(Flow, EndingRollsAndReturnsToTheTitle) {
 }
 
 TEST_F(Flow, ExpertSwitchesOnAtTheTitleAndCarriesIntoPlay) {
+    keep_only_map("emap1.dat"); // play can only start from the EXPERT map
     // Z and X from frame 40: their 201st frame together is frame 240.
     run("1\n40 Z X\n260\n270 SPACE\n271\n", 600);
     int on = -1;
@@ -116,6 +123,7 @@ TEST_F(Flow, ExpertSwitchesOnAtTheTitleAndCarriesIntoPlay) {
 }
 
 TEST_F(Flow, MiniGameRunsItsOwnCardAndField) {
+    keep_only_map("specialmap.csv");
     run("1\n30 SPACE\n31\n", 500, {"--mini-game"});
     EXPECT_TRUE(shows(10, "ミニゲーム"));
     EXPECT_TRUE(shows(10, "的当"));
