@@ -1,5 +1,6 @@
 // The ending: everything scrolls up one pixel a frame over a fixed picture:
 // two sentences, the cast, the close with the final score.
+#include "enemies/enemy.h"
 #include "kit/kit.h"
 #include "player/player_state.h"
 #include "screens/screens.h"
@@ -15,28 +16,9 @@ constexpr int SAVE_FRAME = 2602;
 constexpr int MUSIC_FRAME = 10;
 constexpr int CAST_KINDS = 14; // the mini game's target is not in the cast
 
-// Five kinds stay a surprise until EXPERT mode is on: a cover hides them.
-struct CastEntry {
-    const char* name;
-    int cover; // effect tile drawn over the sprite, or -1
-};
-
-constexpr CastEntry cast[CAST_KINDS] = {
-    {"カピ花", -1},
-    {"無人島", -1},
-    {"顔面", -1},
-    {"ジャンプワイヤー", -1},
-    {"コンデンサー", -1},
-    {"ガンモナイト", 5},
-    {"メタリックアルパカ", -1},
-    {"首恐竜", 5},
-    {"ニセししゃも", -1},
-    {"トゲ", -1},
-    {"布", -1},
-    {"炊飯器", 4},
-    {"ミドリムシ", 4},
-    {"一つ目爆弾", 4},
-};
+// Five kinds stay a surprise until EXPERT mode is on: an effect tile covers
+// them. -1: shown uncovered.
+constexpr int cast_cover[CAST_KINDS] = {-1, -1, -1, -1, -1, 5, -1, 5, -1, -1, -1, 4, 4, 4};
 
 void draw_opening(int f, KitColour white) {
     kit_draw_text(50, 680 - f, white, font_16, "こうして世界は救われた。");
@@ -58,8 +40,8 @@ void draw_cast_member(int k, int f, KitColour white) {
         y = 1410 + 80 * k - f;
     }
     kit_draw_image(x, y, image, 1);
-    kit_draw_text(150, y + 30, white, font_16, "%s", cast[k].name);
-    if (!expert_mode && cast[k].cover >= 0) kit_draw_image(x, y, effect_tiles[cast[k].cover], 1);
+    kit_draw_text(150, y + 30, white, font_16, "%s", enemy_kinds[k].name);
+    if (!expert_mode && cast_cover[k] >= 0) kit_draw_image(x, y, effect_tiles[cast_cover[k]], 1);
 }
 
 void draw_cast(int f, KitColour white) {
