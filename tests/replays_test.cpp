@@ -1,0 +1,114 @@
+// Every stage can be cleared: the replay scripts in tests/replays, run by the
+// program headless from the title, must reach each stage's goal without
+// losing a life, and the whole-game script must reach the ending. A map edit
+// that breaks one fails here; rebuild its script with nupurika_replay_search.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Replay {
+    const char* file;
+    int stage; // the --stage the script starts with
+    bool whole_game;
+};
+
+const Replay REPLAYS[] = {
+    {"stage1.txt", 1, false},  {"stage2.txt", 2, false},  {"stage3.txt", 3, false},
+    {"stage4.txt", 4, false},  {"estage1.txt", 1, false}, {"estage2.txt", 2, false},
+    {"estage3.txt", 3, false}, {"estage4.txt", 4, false}, {"whole_game.txt", 1, true},
+};
+
+std::string replay_path(const Replay& r) {
+    return std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/" + r.file;
+}
+
+// The "# frames N" line: how long the replay runs.
+long replay_frames(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("# frames ", 0) == 0) return std::atol(line.c_str() + 9);
+    return 0;
+}
+
+// The integer after "key": in a trace line, searching from `from`; -1 when absent.
+long member(const std::string& line, const char* key, size_t from = 0) {
+    const std::string quoted = std::string("\"") + key + "\":";
+    const size_t at = line.find(quoted, from);
+    if (at == std::string::npos) return -1;
+    return std::atol(line.c_str() + at + quoted.size());
+}
+
+struct Outcome {
+    int clears = 0; // frames on which the goal was taken (rising edges)
+    long first_stage = -1, last_stage = -1;
+    long fewest_lives = 99;
+    long ending_frame = 0;
+    long clear_clock_ms = -1; // stage clock at the first goal
+};
+
+Outcome run_replay(const Replay& r, const std::string& trace) {
+    const std::string path = replay_path(r);
+    const long frames = replay_frames(path);
+    std::ostringstream command;
+    command << "'" << NUPURIKA_BIN << "' --headless --no-render --frames " << frames << " --input '"
+            << path << "' --trace '" << trace << "' --stage " << r.stage << " --data-dir '"
+            << NUPURIKA_DATA_DIR << "' > /dev/null";
+    Outcome out;
+    if (frames <= 0 || std::system(command.str().c_str()) != 0) return out;
+    std::ifstream in(trace);
+    std::string line;
+    bool was_clear = false;
+    while (std::getline(in, line)) {
+        const long stage = member(line, "stage");
+        if (out.first_stage < 0) out.first_stage = stage;
+        out.last_stage = stage;
+        out.ending_frame = std::max(out.ending_frame, member(line, "ending_frame"));
+        const size_t player = line.find("\"player\":");
+        if (player == std::string::npos || member(line, "scene") != 2) continue;
+        out.fewest_lives = std::min(out.fewest_lives, member(line, "lives", player));
+        const bool clear = line.find("\"stage_clear\":true", player) != std::string::npos;
+        if (clear && !was_clear) {
+            ++out.clears;
+            if (out.clear_clock_ms < 0) out.clear_clock_ms = member(line, "elapsed_ms", player);
+        }
+        was_clear = clear;
+    }
+    std::remove(trace.c_str());
+    return out;
+}
+
+class Replays : public testing::TestWithParam<Replay> {};
+
+TEST_P(Replays, ReachTheGoalWithoutLosingALife) {
+    const Replay& r = GetParam();
+    ASSERT_GT(replay_frames(replay_path(r)), 0) << r.file << " has no '# frames' line";
+    const Outcome out = run_replay(r, testing::TempDir() + r.file + ".jsonl");
+    EXPECT_EQ(out.first_stage, r.stage);
+    EXPECT_GE(out.fewest_lives, 3) << "a life was lost on the way";
+    if (r.whole_game) {
+        EXPECT_EQ(out.clears, 4);
+        EXPECT_EQ(out.last_stage, 5);
+        EXPECT_GT(out.ending_frame, 0) << "the ending never began";
+    } else {
+        EXPECT_EQ(out.clears, 1);
+        EXPECT_EQ(out.last_stage, r.stage + 1) << "the clear never handed over to the next stage";
+        EXPECT_GE(out.clear_clock_ms, 0);
+        EXPECT_LT(out.clear_clock_ms, 120000) << "the goal came after the time limit";
+    }
+}
+
+std::string replay_name(const testing::TestParamInfo<Replay>& info) {
+    const std::string file = info.param.file;
+    return file.substr(0, file.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Replays, testing::ValuesIn(REPLAYS), replay_name);
+
+} // namespace

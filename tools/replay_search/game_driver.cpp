@@ -1,0 +1,79 @@
+#include "game_driver.h"
+
+#include <unistd.h>
+
+#include "kit/kit.h"
+#include "player/player_state.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+
+namespace {
+
+void keys_to_states(uint8_t keys, uint8_t states[256]) {
+    for (int i = 0; i < 256; ++i)
+        states[i] = 0;
+    states[KEY_LEFT] = (keys & HOLD_LEFT) != 0;
+    states[KEY_RIGHT] = (keys & HOLD_RIGHT) != 0;
+    states[KEY_X] = (keys & HOLD_X) != 0;
+    states[KEY_Z] = (keys & HOLD_Z) != 0;
+    states[KEY_SPACE] = (keys & HOLD_SPACE) != 0;
+}
+
+} // namespace
+
+// The same order of start-up as the program's headless run, so a script
+// found here replays there frame for frame.
+bool start_game(const DriverOptions& options) {
+    if (chdir(options.data_dir.c_str()) != 0) return false;
+    KitOptions kit;
+    kit.headless = true;
+    kit.render = false;
+    kit.seed = options.seed;
+    kit_configure(kit);
+    kit_trace_enable(false);
+    mini_game = false;
+    reset_game_state();
+    stage = options.stage;
+    kit_set_log_file(0);
+    kit_set_screen_mode(640, 480, 16, 60);
+    kit_set_windowed(1);
+    kit_set_window_title("ヌプリカ");
+    if (kit_init() == -1) return false;
+    if (kit_set_draw_target(KIT_BACK_BUFFER) != 0) return false;
+    load_assets();
+    return kit_pump_messages() == 0;
+}
+
+bool play_frame(uint8_t keys) {
+    uint8_t states[256];
+    keys_to_states(keys, states);
+    kit_feed_keys(states);
+    if (!run_frame_scene()) return false;
+    present_frame();
+    return pace_and_pump();
+}
+
+std::string input_script_text(const std::vector<uint8_t>& keys, unsigned seed,
+                              const std::string& comment) {
+    static const struct {
+        uint8_t bit;
+        const char* name;
+    } names[] = {{HOLD_LEFT, "LEFT"},
+                 {HOLD_RIGHT, "RIGHT"},
+                 {HOLD_X, "X"},
+                 {HOLD_Z, "Z"},
+                 {HOLD_SPACE, "SPACE"}};
+    std::string text = comment + "# seed " + std::to_string(seed) + "\n";
+    int held = 0; // before frame 1 nothing is held
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == held) continue;
+        held = keys[i];
+        text += std::to_string(i + 1);
+        for (const auto& n : names)
+            if (held & n.bit) text += std::string(" ") + n.name;
+        text += "\n";
+    }
+    // Nothing stays held after the last frame of the replay.
+    if (held != 0) text += std::to_string(keys.size() + 1) + "\n";
+    return text;
+}

@@ -1,0 +1,44 @@
+// The search's own copy of the kit's random generator. Linking this file
+// makes the tool use it in place of the kit's (the kit's object file is then
+// never pulled out of the library), so a saved game state can carry the
+// generator's state as well. It must draw exactly as the kit does: every
+// script the search writes is replayed by the real program, and a replay
+// that parts from the search fails its test at once.
+#include <cstdint>
+#include <limits>
+
+#include "snapshot.h"
+
+namespace {
+uint64_t random_state = 1;
+
+uint64_t next_random() {
+    random_state += 0x9E3779B97F4A7C15ULL;
+    uint64_t z = random_state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+} // namespace
+
+void seed_random(uint32_t seed) {
+    random_state = seed;
+}
+
+int kit_random(int n) {
+    if (n <= 0) return 0;
+    const uint64_t range = static_cast<uint64_t>(n) + 1;
+    const uint64_t max = std::numeric_limits<uint64_t>::max();
+    const uint64_t limit = max - (max % range + 1) % range;
+    uint64_t x = next_random();
+    while (x > limit)
+        x = next_random();
+    return static_cast<int>(x % range);
+}
+
+uint64_t random_generator_state() {
+    return random_state;
+}
+void set_random_generator_state(uint64_t state) {
+    random_state = state;
+}
