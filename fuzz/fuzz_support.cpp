@@ -1,0 +1,57 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "kit/kit.h"
+#include "shell/game_state.h"
+
+namespace {
+// Plain storage: the folder is removed by an exit handler, which may run
+// after the destructors of static objects.
+char folder_path[64];
+
+void remove_fuzz_folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_path, ignored);
+}
+} // namespace
+
+void start_fuzz_kit(bool render) {
+    KitOptions options;
+    options.headless = true;
+    options.render = render;
+    kit_end();
+    kit_configure(options);
+    kit_trace_enable(false);
+    kit_init();
+    reset_game_state();
+}
+
+const std::string& fuzz_folder() {
+    static const std::string folder = [] {
+        std::snprintf(folder_path, sizeof folder_path, "%s", "/tmp/nupurika_fuzz_XXXXXX");
+        if (!mkdtemp(folder_path)) fuzz_fail("cannot make a temporary folder");
+        std::atexit(remove_fuzz_folder);
+        return std::string(folder_path);
+    }();
+    return folder;
+}
+
+std::string write_fuzz_file(const std::string& name, const uint8_t* data, size_t size) {
+    const std::string path = fuzz_folder() + "/" + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) fuzz_fail("cannot write " + path);
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) fuzz_fail("short write of " + path);
+    std::fclose(file);
+    return path;
+}
+
+void fuzz_fail(const std::string& message) {
+    std::fprintf(stderr, "fuzz: %s\n", message.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
