@@ -48,6 +48,8 @@ void kit_set_blend(int mode, int amount);       // mode 1: later draws at opacit
 int kit_play_sound(int sound, int mode, int from_start); // mode 1 once, 3 looped; up to 3 overlapping plays
 int kit_stop_sound(int sound);                  // stops every play of it; harmless when silent
 int kit_random(int n);                          // uniform whole number 0..n from the seeded generator
+uint64_t kit_random_state();                    // the generator's state, for tools that rewind the game
+void kit_set_random_state(uint64_t state);      // puts back a state taken with kit_random_state
 
 // ---- Harness: backend choice, input feed, recording (used by main, tests and tools) ----
 struct KitOptions {

@@ -32,3 +32,7 @@ int kit_random(int n) {
         x = next_random();
     return static_cast<int>(x % range);
 }
+
+uint64_t kit_random_state() { return random_state; }
+
+void kit_set_random_state(uint64_t state) { random_state = state; }

@@ -36,7 +36,7 @@ void save_snapshot(GameSnapshot& s) {
     s.cells.resize(static_cast<size_t>(cell_rows()) * columns);
     for (int r = 0; r < cell_rows(); ++r)
         std::memcpy(s.cells.data() + static_cast<size_t>(r) * columns, tile_map[r], columns);
-    s.random_state = random_generator_state();
+    s.random_state = kit_random_state();
     s.clock_us = kit_now_us();
 }
 
@@ -55,7 +55,7 @@ void restore_snapshot(const GameSnapshot& s) {
     const int columns = cell_columns();
     for (int r = 0; r < cell_rows(); ++r)
         std::memcpy(tile_map[r], s.cells.data() + static_cast<size_t>(r) * columns, columns);
-    set_random_generator_state(s.random_state);
+    kit_set_random_state(s.random_state);
     // Whole milliseconds later than the save, so millisecond readings keep
     // their differences exactly.
     int64_t ahead = kit_now_us() - s.clock_us;

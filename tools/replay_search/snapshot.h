@@ -39,5 +39,3 @@ void save_snapshot(GameSnapshot& snapshot);
 // instead; the game only ever looks at differences of them.
 void restore_snapshot(const GameSnapshot& snapshot);
 
-uint64_t random_generator_state();
-void set_random_generator_state(uint64_t state);
