@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,9 @@ struct Replay {
     int stage; // the --stage the script starts with
     bool whole_game;
 };
+
+// Names the case by its script in test listings.
+void PrintTo(const Replay& r, std::ostream* os) { *os << r.file; }
 
 const Replay REPLAYS[] = {
     {"stage1.txt", 1, false},  {"stage2.txt", 2, false},  {"stage3.txt", 3, false},
