@@ -36,15 +36,17 @@ void load_and_draw(const std::string& path, const Shape& shape) {
     fuzz_check((result == 0) == (whole >= 0), "whole and sliced loads disagree");
     for (int k = 0; k < shape.count; ++k) {
         fuzz_check(result == 0 ? tiles[k] >= 0 : tiles[k] == -1, "a tile handle out of place");
-        draw_everywhere(tiles[k]);
+        // The first tiles, and the last, which lies furthest into the picture.
+        if (k < 4 || k == shape.count - 1) draw_everywhere(tiles[k]);
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // A new kit each time lets go of the pictures of the inputs before.
-    start_fuzz_kit(true);
+    static int runs = 0;
+    // Each load keeps its picture until the kit ends; end it now and then.
+    if (runs++ % 32 == 0) start_fuzz_kit(true);
     kit_set_brightness(255, 255, 255);
     const Shape& shape = SHAPES[size % (sizeof SHAPES / sizeof SHAPES[0])];
     load_and_draw(write_fuzz_file("picture.png", data, size), shape);

@@ -11,6 +11,7 @@ packages=(
     libfontconfig-dev fonts-noto-cjk
     libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -148,9 +148,10 @@ bool soak_run(unsigned index, unsigned seed, const SoakOptions& o, Tally& tally)
     std::fprintf(stderr, "soak: %s seed %u\n", setup.name, seed);
     start_run(setup, seed, o.render);
     RandomPlayer random_player;
-    // One run in four mostly stands still, so its stage clock can run out.
+    // One run in four mostly stands still, so its stage clock can run out;
+    // the first seed idles in the mini game, whose clock is the shortest.
     start_random_player(random_player, seed * SETUP_COUNT + index, setup.expert,
-                        (seed + index) % 4 == 3);
+                        (seed + index) % 4 == 1);
     InputRecorder recorder;
     const std::string keys_path = "keys.txt";
     start_recording(recorder, keys_path, seed);
