@@ -105,6 +105,8 @@ TEST(Cli, MalformedInputScriptsStopWithFileLineAndReason) {
         {"10 SPACE\n5\n", ":2: ", "does not come after"},
         {"# hello\n3 JUMP\n", ":2: ", "unknown key 'JUMP'"},
         {"3 0x1FF\n", ":1: ", "unknown key"},
+        {"3 0x+1\n", ":1: ", "unknown key '0x+1'"},
+        {"1234567890 Z\n", ":1: ", "too large"},
         {"0 SPACE\n", ":1: ", "numbered from 1"},
         {"-4\n", ":1: ", "not a frame number"},
         {"# seed many\n", ":1: ", "seed"},

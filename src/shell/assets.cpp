@@ -33,18 +33,30 @@ namespace {
 // Sheets that are never loaded (a failed start) must still hold invalid handles.
 struct InvalidHandles {
     InvalidHandles() {
-        for (int& h : backgrounds) h = -1;
-        for (int& h : mapchip_tiles) h = -1;
-        for (int& h : enemy_tiles) h = -1;
-        for (int& h : queue_end_tiles) h = -1;
-        for (int& h : gate_tiles) h = -1;
-        for (int& h : effect_tiles) h = -1;
-        for (int& h : player.player_tiles) h = -1;
-        for (int& h : player.player2_tiles) h = -1;
-        for (int& h : player.player3_tiles) h = -1;
-        for (int& h : player.statusbar_tiles) h = -1;
-        for (int& h : player.number_tiles) h = -1;
-        for (int& h : player.number2_tiles) h = -1;
+        for (int& h : backgrounds)
+            h = -1;
+        for (int& h : mapchip_tiles)
+            h = -1;
+        for (int& h : enemy_tiles)
+            h = -1;
+        for (int& h : queue_end_tiles)
+            h = -1;
+        for (int& h : gate_tiles)
+            h = -1;
+        for (int& h : effect_tiles)
+            h = -1;
+        for (int& h : player.player_tiles)
+            h = -1;
+        for (int& h : player.player2_tiles)
+            h = -1;
+        for (int& h : player.player3_tiles)
+            h = -1;
+        for (int& h : player.statusbar_tiles)
+            h = -1;
+        for (int& h : player.number_tiles)
+            h = -1;
+        for (int& h : player.number2_tiles)
+            h = -1;
     }
 } invalid_handles;
 
@@ -96,7 +108,8 @@ void load_sounds() {
         {&bgm[6], "sound/tanoshii21-110124-mukautokorotekinashi-mp3.mp3"},
         {&bgm[7], "sound/jingle-100511-surprise04-mp3.mp3"},
     };
-    for (const SoundEntry& e : effects) *e.handle = kit_load_sound(e.path, 3, -1);
+    for (const SoundEntry& e : effects)
+        *e.handle = kit_load_sound(e.path, 3, -1);
 }
 
 int make_font(int size, int thickness) {
@@ -168,5 +181,6 @@ void draw_background(int index) {
 }
 
 void stop_all_bgm() {
-    for (int track : bgm) kit_stop_sound(track);
+    for (int track : bgm)
+        kit_stop_sound(track);
 }

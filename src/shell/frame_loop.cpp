@@ -63,7 +63,9 @@ bool run_frame_scene() {
     return true;
 }
 
-void present_frame() { kit_present(); }
+void present_frame() {
+    kit_present();
+}
 
 // A slow frame is never caught up; a fast one sleeps out the rest of 16 ms,
 // measured in microseconds so frames average 16.0 ms.

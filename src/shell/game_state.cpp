@@ -19,8 +19,10 @@ void reset_game_state() {
     SCREENS_STATE_LIST(STATE_RESET)
     last_frame_us = 0;
     std::memset(key_hold, 0, sizeof key_hold);
-    for (MenuActor& actor : menu_actors) actor = MenuActor{};
-    for (Enemy& enemy : enemies) enemy = Enemy{};
+    for (MenuActor& actor : menu_actors)
+        actor = MenuActor{};
+    for (Enemy& enemy : enemies)
+        enemy = Enemy{};
     reset_world();
     apply_start_setting();
     // The program starts fading in from black.

@@ -1,5 +1,6 @@
 #include "shell/input_script.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,20 +17,19 @@ struct NamedKey {
 };
 
 const NamedKey named_keys[] = {
-    {"ESCAPE", KEY_ESCAPE}, {"Z", KEY_Z},         {"X", KEY_X},
-    {"K", KEY_K},           {"SPACE", KEY_SPACE}, {"LEFT", KEY_LEFT},
-    {"RIGHT", KEY_RIGHT},   {"UP", KEY_UP},       {"DOWN", KEY_DOWN},
-    {"RETURN", KEY_RETURN},
+    {"ESCAPE", KEY_ESCAPE}, {"Z", KEY_Z},           {"X", KEY_X},         {"K", KEY_K},
+    {"SPACE", KEY_SPACE},   {"LEFT", KEY_LEFT},     {"RIGHT", KEY_RIGHT}, {"UP", KEY_UP},
+    {"DOWN", KEY_DOWN},     {"RETURN", KEY_RETURN},
 };
 
 int parse_key(const std::string& word) {
     for (const NamedKey& k : named_keys)
         if (word == k.name) return k.code;
-    if (word.size() == 4 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
-        char* end = nullptr;
-        const long v = std::strtol(word.c_str() + 2, &end, 16);
-        if (*end == '\0' && v >= 0 && v <= 0xFF) return static_cast<int>(v);
-    }
+    // A scan code is written 0xNN: exactly two hexadecimal digits.
+    if (word.size() == 4 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X') &&
+        std::isxdigit(static_cast<unsigned char>(word[2])) &&
+        std::isxdigit(static_cast<unsigned char>(word[3])))
+        return static_cast<int>(std::strtol(word.c_str() + 2, nullptr, 16));
     return -1;
 }
 
@@ -86,6 +86,9 @@ bool parse_input_script(const std::string& text, const std::string& name, InputS
         std::istringstream words(line);
         std::string word;
         words >> word;
+        if (!word.empty() && word.size() > 9 &&
+            word.find_first_not_of("0123456789") == std::string::npos)
+            return fail("frame " + word + " is too large (at most 999999999)");
         if (!all_digits(word)) return fail("'" + word + "' is not a frame number");
         const long frame = std::strtol(word.c_str(), nullptr, 10);
         if (frame < 1) return fail("frames are numbered from 1");
@@ -134,7 +137,8 @@ bool start_recording(InputRecorder& recorder, const std::string& path, unsigned 
 void record_frame(InputRecorder& recorder, long frame, const int32_t hold[256]) {
     if (!recorder.file) return;
     uint8_t now[256];
-    for (int k = 0; k < 256; ++k) now[k] = hold[k] > 0;
+    for (int k = 0; k < 256; ++k)
+        now[k] = hold[k] > 0;
     if (recorder.started && std::memcmp(now, recorder.last, 256) == 0) return;
     std::fprintf(recorder.file, "%ld", frame);
     for (int k = 0; k < 256; ++k)

@@ -8,15 +8,15 @@
 #include <vector>
 
 struct KeyChange {
-    long frame;          // from this frame on ...
-    uint8_t keys[256];   // ... exactly these keys are held
+    long frame;        // from this frame on ...
+    uint8_t keys[256]; // ... exactly these keys are held
 };
 
 struct InputScript {
     std::vector<KeyChange> changes; // frames strictly increasing
     bool has_seed = false;
     unsigned long seed = 0;
-    size_t next = 0;    // first change not yet reached
+    size_t next = 0; // first change not yet reached
     uint8_t held[256] = {};
 };
 

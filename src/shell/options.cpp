@@ -79,7 +79,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         } else if (arg == "--frames") {
             if (!need_value()) return false;
             if (!parse_long(value, 1, LONG_MAX, number)) {
-                error = "--frames needs a whole number of at least 1, not '" + std::string(value) + "'";
+                error =
+                    "--frames needs a whole number of at least 1, not '" + std::string(value) + "'";
                 return false;
             }
             o.frames = number;

@@ -141,7 +141,8 @@ int run_program(int argc, char** argv) {
             return 2;
         }
     }
-    if (!options.record_path.empty() && !start_recording(harness.recorder, options.record_path, seed)) {
+    if (!options.record_path.empty() &&
+        !start_recording(harness.recorder, options.record_path, seed)) {
         std::fprintf(stderr, "nupurika: cannot write the recording '%s'\n",
                      options.record_path.c_str());
         return 2;

@@ -14,20 +14,21 @@
 
 namespace {
 
-#define WRITE_GLOBAL(type, name, start)                                                        \
-    w.key(#name);                                                                              \
+#define WRITE_GLOBAL(type, name, start)                                                            \
+    w.key(#name);                                                                                  \
     w.value(name);
-#define WRITE_FIELD(type, name, start)                                                         \
-    w.key(#name);                                                                              \
+#define WRITE_FIELD(type, name, start)                                                             \
+    w.key(#name);                                                                                  \
     w.value(record.name);
-#define WRITE_FIELD_BUT_ACTIVE(type, name, start)                                              \
-    if (std::strcmp(#name, "active") != 0) {                                                   \
-        w.key(#name);                                                                          \
-        w.value(record.name);                                                                  \
+#define WRITE_FIELD_BUT_ACTIVE(type, name, start)                                                  \
+    if (std::strcmp(#name, "active") != 0) {                                                       \
+        w.key(#name);                                                                              \
+        w.value(record.name);                                                                      \
     }
 
 template <typename Record, typename WriteFields>
-void write_pool(JsonWriter& w, const char* name, const Record* pool, int slots, WriteFields fields) {
+void write_pool(JsonWriter& w, const char* name, const Record* pool, int slots,
+                WriteFields fields) {
     w.key(name);
     w.open('[');
     for (int slot = 0; slot < slots; ++slot) {
@@ -62,7 +63,8 @@ struct Hasher {
     uint64_t h = 1469598103934665603ULL;
     void bytes(const void* data, size_t n) {
         const unsigned char* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ULL;
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ p[i]) * 1099511628211ULL;
     }
     template <typename T> void value(const T& v) { bytes(&v, sizeof v); }
 };
@@ -98,24 +100,20 @@ std::string frame_trace_line(long frame, const std::string& kit_calls) {
         PLAYER_FIELDS(WRITE_FIELD)
     }
     w.close('}');
-    write_pool(w, "enemies", enemies, ENEMY_SLOTS, [](JsonWriter& w, const Enemy& record) {
-        ENEMY_FIELDS(WRITE_FIELD_BUT_ACTIVE)
-    });
+    write_pool(w, "enemies", enemies, ENEMY_SLOTS,
+               [](JsonWriter& w, const Enemy& record) { ENEMY_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
     write_pool(w, "platforms", platforms, PLATFORM_SLOTS,
                [](JsonWriter& w, const MovingPlatform& record) {
                    MOVING_PLATFORM_FIELDS(WRITE_FIELD_BUT_ACTIVE)
                });
-    write_pool(w, "item_blocks", item_blocks, ITEM_BLOCK_SLOTS,
-               [](JsonWriter& w, const ItemBlock& record) {
-                   ITEM_BLOCK_FIELDS(WRITE_FIELD_BUT_ACTIVE)
-               });
-    write_pool(w, "pickups", pickups, PICKUP_SLOTS, [](JsonWriter& w, const Pickup& record) {
-        PICKUP_FIELDS(WRITE_FIELD_BUT_ACTIVE)
-    });
-    write_pool(w, "menu_actors", menu_actors, MENU_ACTOR_SLOTS,
-               [](JsonWriter& w, const MenuActor& record) {
-                   MENU_ACTOR_FIELDS(WRITE_FIELD_BUT_ACTIVE)
-               });
+    write_pool(
+        w, "item_blocks", item_blocks, ITEM_BLOCK_SLOTS,
+        [](JsonWriter& w, const ItemBlock& record) { ITEM_BLOCK_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
+    write_pool(w, "pickups", pickups, PICKUP_SLOTS,
+               [](JsonWriter& w, const Pickup& record) { PICKUP_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
+    write_pool(
+        w, "menu_actors", menu_actors, MENU_ACTOR_SLOTS,
+        [](JsonWriter& w, const MenuActor& record) { MENU_ACTOR_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
     w.key("hash");
     char hash_text[24];
     std::snprintf(hash_text, sizeof hash_text, "\"%016llx\"",
@@ -155,7 +153,8 @@ uint64_t state_hash() {
     }
     const int rows = std::min(map_height + 1, MAP_ROWS);
     const int cols = std::min(map_width, MAP_STRIDE);
-    for (int r = 0; r < rows && cols > 0; ++r) hasher.bytes(tile_map[r], cols);
+    for (int r = 0; r < rows && cols > 0; ++r)
+        hasher.bytes(tile_map[r], cols);
     return hasher.h;
 }
 
