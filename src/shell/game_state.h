@@ -53,6 +53,11 @@ int read_keyboard(int32_t hold[256]);
 // Advances the fade one frame and sets the kit brightness.
 void update_fade();
 
+// Start-up in order: no kit log, a 640 x 480 window titled "ヌプリカ", the
+// back buffer as draw target, then every asset and the opening fade-in.
+// -1 when the kit cannot start.
+int start_up();
+
 // First half of a frame: clear, keys, Escape, fade, one scene. False when
 // the loop ends before the scene (a clearing failure or Escape).
 bool run_frame_scene();

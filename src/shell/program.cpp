@@ -91,13 +91,7 @@ unsigned long choose_seed(const Options& options, const Harness& harness) {
 }
 
 int start_and_run(const Options& options, Harness& harness) {
-    kit_set_log_file(0);
-    kit_set_screen_mode(640, 480, 16, 60);
-    kit_set_windowed(1);
-    kit_set_window_title("ヌプリカ");
-    if (kit_init() == -1) return -1;
-    if (kit_set_draw_target(KIT_BACK_BUFFER) != 0) return -1;
-    load_assets();
+    if (start_up() != 0) return -1;
     run_frames(harness, options.frames);
     kit_end();
     if (failed_map_path[0] != '\0') {

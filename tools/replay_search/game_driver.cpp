@@ -34,13 +34,7 @@ bool start_game(const DriverOptions& options) {
     mini_game = false;
     reset_game_state();
     stage = options.stage;
-    kit_set_log_file(0);
-    kit_set_screen_mode(640, 480, 16, 60);
-    kit_set_windowed(1);
-    kit_set_window_title("ヌプリカ");
-    if (kit_init() == -1) return false;
-    if (kit_set_draw_target(KIT_BACK_BUFFER) != 0) return false;
-    load_assets();
+    if (start_up() != 0) return false;
     return kit_pump_messages() == 0;
 }
 

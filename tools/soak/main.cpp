@@ -112,13 +112,7 @@ void start_run(const Setup& setup, unsigned seed, bool render) {
     mini_game = setup.mini;
     reset_game_state();
     stage = setup.stage;
-    kit_set_log_file(0);
-    kit_set_screen_mode(640, 480, 16, 60);
-    kit_set_windowed(1);
-    kit_set_window_title("ヌプリカ");
-    kit_init();
-    kit_set_draw_target(KIT_BACK_BUFFER);
-    load_assets();
+    start_up();
 }
 
 // Counts what this frame brought, from the state before and after it.
