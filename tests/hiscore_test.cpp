@@ -18,6 +18,7 @@ struct HiScoreFile : testing::Test {
     TempGameDir dir; // hiscore.dat lands in a private working folder
     void SetUp() override {
         hi_score = 1234;
+        hi_score_unsaved = false;
         player.score = 0;
     }
 };
@@ -107,6 +108,27 @@ TEST_F(HiScoreFile, AFailedSaveLeavesTheOldFileWhole) {
     save_hi_score();
     EXPECT_EQ(read_file(HISCORE_FILE_NAME), "300\n");
     EXPECT_TRUE(std::filesystem::is_directory("hiscore.dat.tmp"));
+}
+
+// Rereading the file on the title must not throw away a best score that
+// could not be written; a higher value in the file still wins.
+TEST_F(HiScoreFile, AnUnsavedBestSurvivesTheRereadOfAnOlderFile) {
+    write_file(HISCORE_FILE_NAME, "300\n");
+    std::filesystem::create_directory("hiscore.dat.tmp");
+    hi_score = player.score = 900;
+    save_hi_score();
+    load_hi_score();
+    EXPECT_EQ(hi_score, 900);
+    write_file(HISCORE_FILE_NAME, "5000\n"); // edited by hand meanwhile
+    load_hi_score();
+    EXPECT_EQ(hi_score, 5000);
+    std::filesystem::remove("hiscore.dat.tmp");
+    hi_score = player.score = 6000;
+    save_hi_score(); // saved now: the file speaks for itself again
+    EXPECT_FALSE(hi_score_unsaved);
+    write_file(HISCORE_FILE_NAME, "10\n");
+    load_hi_score();
+    EXPECT_EQ(hi_score, 10);
 }
 
 TEST_F(HiScoreFile, ADirectoryInTheWayIsLeftAlone) {

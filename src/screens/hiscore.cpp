@@ -57,6 +57,7 @@ bool write_all(int fd, const char* text, size_t length) {
 }
 
 void report_unsaved(const char* what) {
+    hi_score_unsaved = true;
     std::fprintf(stderr, "nupurika: best score not saved (%s: %s)\n", what, std::strerror(errno));
 }
 
@@ -78,7 +79,10 @@ void load_hi_score() {
     }
     close(fd);
     int value = 0;
-    if (parse_first_int(prefix, length, value)) hi_score = value;
+    if (!parse_first_int(prefix, length, value)) return;
+    // A best score that could not be written must not be lost to an older file.
+    if (hi_score_unsaved && value < hi_score) return;
+    hi_score = value;
 }
 
 // The old file stays whole until the new one is complete on disk: the score
@@ -110,6 +114,7 @@ void save_hi_score() {
         unlink(HISCORE_TEMP_NAME);
         return;
     }
+    hi_score_unsaved = false;
     // The rename itself lives in the folder's entry list.
     const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

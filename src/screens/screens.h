@@ -34,7 +34,8 @@ constexpr int MENU_ACTOR_SLOTS = 30;
     X(int32_t, interlude_frame, 0) /* interlude frame counter; 0 on entry */                   \
     X(int32_t, ending_frame, 0)    /* frames since the ending began */                         \
     X(int32_t, menu_choice, MENU_CONTINUE) /* game-over menu: continue or back to title */      \
-    X(int32_t, hi_score, 0)        /* best score, kept in hiscore.dat */
+    X(int32_t, hi_score, 0)        /* best score, kept in hiscore.dat */                       \
+    X(bool, hi_score_unsaved, false) /* the last save failed; a reread keeps the higher best */
 // clang-format on
 
 struct MenuActor {
