@@ -1,5 +1,7 @@
 // Pictures on the headless kit: slicing, transparency, mirroring, brightness,
 // blend, boxes, clipping and failed loads, read back from the back buffer.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "kit_test_support.h"
@@ -132,13 +134,35 @@ TEST_F(ImageTest, DrawingIsClippedAtEveryEdge) {
     EXPECT_EQ(screen_rgb(0, 470), BLUE);
 }
 
+// A copy of a fixture with some bytes replaced, in the temporary folder.
+std::string patched_copy(const std::string& from, const std::string& name, size_t at,
+                         const std::string& bytes) {
+    std::ifstream in(kit_fixture(from.c_str()), std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    data.replace(at, bytes.size(), bytes);
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << data;
+    return path;
+}
+
 TEST_F(ImageTest, FailedLoadsGiveInvalidHandlesThatDrawNothing) {
+    // A 1 x 1 BMP is a valid picture, but not one of ours.
+    const std::string bmp = testing::TempDir() + "disguised.png";
+    std::ofstream(bmp, std::ios::binary) << std::string(
+        "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"
+        "\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\x00\x00\x00",
+        58);
     struct Case {
         const char* name;
         std::string path;
     } cases[] = {{"missing", kit_fixture("no_such_picture.png")},
                  {"garbage", kit_fixture("garbage.png")},
-                 {"null", ""}};
+                 {"null", ""},
+                 // Headers that ask for far more memory than any picture needs.
+                 {"jpeg of 2320 x 6416", kit_fixture("huge_header.jpg")},
+                 {"png of 65536 x 16", patched_copy("sprite.png", "wide.png", 16,
+                                                     std::string("\0\x01\0\0\0\0\0\x10", 8))},
+                 {"bmp", bmp}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const char* path = c.path.empty() ? nullptr : c.path.c_str();

@@ -37,7 +37,7 @@ const Image* find_image(int handle) {
 // Decodes the file into ARGB8888; -1 when it is missing or not a picture.
 int open_picture(const char* path) {
     if (!path) return -1;
-    SDL_Surface* loaded = IMG_Load(path);
+    SDL_Surface* loaded = load_checked_picture(path);
     if (!loaded) return -1;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -60,6 +60,10 @@ void free_back_buffer();
 // Copies the rectangle `from` of an ARGB8888 surface with its top-left at
 // (x, y) on the back buffer, clipped to the screen, modulated by brightness
 // and opacity; use_alpha honours the picture's own alpha.
+// Opens a PNG or JPEG whose header shows a sensible size and decodes it;
+// nullptr for anything else (kit_picture_check.cpp).
+SDL_Surface* load_checked_picture(const char* path);
+
 void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y, bool mirrored,
                          bool use_alpha);
 // Fills the rectangle with inclusive corners in colour 0xRRGGBB, modulated.
