@@ -170,7 +170,10 @@ TEST_F(RuntimeTest, SoundsLoadHeadlessWithoutPlayingAnything) {
         const char* file;
         bool loads;
     } cases[] = {
-        {"beep.wav", true}, {"silent.mp3", true}, {"garbage.png", false}, {"missing.wav", false}};
+        {"beep.wav", true},     {"silent.mp3", true},
+        {"garbage.png", false}, {"missing.wav", false},
+        // A WAV header claiming 24576 channels once made the decoder divide by zero.
+        {"many_channels.wav", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const int sound = kit_load_sound(kit_fixture(c.file).c_str(), 3, -1);
@@ -196,5 +199,6 @@ TEST(KitProbe, DecodesWholeFilesAndMeasuresLengthAndPeak) {
     EXPECT_EQ(peak, 0);
     EXPECT_FALSE(kit_probe_sound(kit_fixture("garbage.png").c_str(), &frames, &peak));
     EXPECT_FALSE(kit_probe_sound(kit_fixture("missing.mp3").c_str(), &frames, &peak));
+    EXPECT_FALSE(kit_probe_sound(kit_fixture("many_channels.wav").c_str(), &frames, &peak));
 }
 } // namespace

@@ -60,6 +60,10 @@ void free_back_buffer();
 // Copies the rectangle `from` of an ARGB8888 surface with its top-left at
 // (x, y) on the back buffer, clipped to the screen, modulated by brightness
 // and opacity; use_alpha honours the picture's own alpha.
+// A WAV with a playable format or an MP3 by its first bytes; false for
+// anything else, which is never handed to the decoder (kit_sound_check.cpp).
+bool sound_header_sane(const char* path);
+
 // Opens a PNG or JPEG whose header shows a sensible size and decodes it;
 // nullptr for anything else (kit_picture_check.cpp).
 SDL_Surface* load_checked_picture(const char* path);

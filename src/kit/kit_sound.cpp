@@ -116,9 +116,11 @@ void release_sounds() {
 int kit_load_sound(const char* path, int, int) {
     bool ok = false;
     Mix_Chunk* chunk = nullptr;
-    if (path && kit.options.headless) {
+    if (!sound_header_sane(path)) {
+        ok = false;
+    } else if (kit.options.headless) {
         ok = sound_file_recognised(path);
-    } else if (path && (mixer_open || open_mixer(false))) {
+    } else if (mixer_open || open_mixer(false)) {
         chunk = Mix_LoadWAV(path);
         ok = chunk != nullptr;
     }
@@ -160,7 +162,7 @@ int kit_stop_sound(int handle) {
 }
 
 bool kit_probe_sound(const char* path, int64_t* frames, int* peak) {
-    if (!path) return false;
+    if (!sound_header_sane(path)) return false;
     const bool opened_here = !mixer_open;
     if (!open_mixer(false)) return false;
     Mix_Chunk* chunk = Mix_LoadWAV(path);
