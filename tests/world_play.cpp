@@ -1,9 +1,8 @@
 #include "world_play.h"
 
-#include <regex>
-
 #include "kit/kit.h"
 #include "player/player_state.h"
+#include "screens_support.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "test_support.h"
@@ -104,24 +103,22 @@ void play_frame(std::initializer_list<int> held) {
 }
 
 std::vector<ImageDraw> take_image_draws() {
-    static const std::regex draw(
-        R"re(\{"op":"image","file":(null|"([^"]*)"),"tile":(null|\d+),"x":(-?\d+),"y":(-?\d+))re");
-    const std::string calls = take_kit_calls();
     std::vector<ImageDraw> draws;
-    for (std::sregex_iterator it(calls.begin(), calls.end(), draw), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        draws.push_back({m[2].str(), m[3].str() == "null" ? -1 : std::stoi(m[3].str()),
-                         std::stoi(m[4].str()), std::stoi(m[5].str())});
+    for (const KitCall& call : calls_of(parse_kit_calls(take_kit_calls()), "image")) {
+        const std::string file = call.get("file");
+        draws.push_back({file == "null" ? "" : file,
+                         call.get("tile") == "null" ? -1 : call.num("tile"), call.num("x"),
+                         call.num("y")});
     }
     return draws;
 }
 
 std::vector<std::string> take_played_sounds() {
-    static const std::regex play(R"re(\{"op":"play","file":(null|"([^"]*)"))re");
-    const std::string calls = take_kit_calls();
     std::vector<std::string> sounds;
-    for (std::sregex_iterator it(calls.begin(), calls.end(), play), end; it != end; ++it)
-        sounds.push_back((*it)[2].str());
+    for (const KitCall& call : calls_of(parse_kit_calls(take_kit_calls()), "play")) {
+        const std::string file = call.get("file");
+        sounds.push_back(file == "null" ? "" : file);
+    }
     return sounds;
 }
 
