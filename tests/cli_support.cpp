@@ -10,7 +10,8 @@ namespace {
 
 std::string quote(const std::string& s) {
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
@@ -37,14 +38,16 @@ void write_file(const std::string& path, const std::string& text) {
 std::vector<std::string> read_lines(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream f(path);
-    for (std::string line; std::getline(f, line);) lines.push_back(line);
+    for (std::string line; std::getline(f, line);)
+        lines.push_back(line);
     return lines;
 }
 
 RunResult run_nupurika(const std::vector<std::string>& args) {
     const std::string dir = make_temp_dir();
     std::string command = quote(NUPURIKA_BIN);
-    for (const std::string& a : args) command += " " + quote(a);
+    for (const std::string& a : args)
+        command += " " + quote(a);
     command += " >" + quote(dir + "/out") + " 2>" + quote(dir + "/err") + " </dev/null";
     const int raw = std::system(command.c_str());
     RunResult r;

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct RunResult {
-    int status = -1;       // exit status, or -1 when it did not exit normally
-    std::string out, err;  // standard output and error
+    int status = -1;      // exit status, or -1 when it did not exit normally
+    std::string out, err; // standard output and error
 };
 
 // Runs the nupurika program with the given arguments (shell-quoted here).

@@ -30,8 +30,8 @@ TEST(Cli, TraceFollowsTheOpeningFadeIn) {
         const std::string& line = lines[frame - 1];
         EXPECT_EQ(json_member(line, "frame"), std::to_string(frame));
         const int b = frame <= 17 ? std::min(255, 15 * frame) : 255;
-        const std::string want = "[" + std::to_string(b) + "," + std::to_string(b) + "," +
-                                 std::to_string(b) + "]";
+        const std::string want =
+            "[" + std::to_string(b) + "," + std::to_string(b) + "," + std::to_string(b) + "]";
         EXPECT_EQ(json_member(line, "brightness"), want) << "frame " << frame;
     }
     // The clock is virtual: one second of loading pause, then 16 ms a frame.
@@ -86,8 +86,8 @@ TEST(Cli, EscapeInAScriptEndsTheRunBeforeThatFrame) {
 TEST(Cli, RecordingReplaysToTheSameTrace) {
     const std::string dir = make_temp_dir();
     write_file(dir + "/keys.txt", "2 Z\n10 Z X\n12\n20 0x1E\n");
-    traced_run(dir, {"--input", dir + "/keys.txt", "--frames", "30", "--record",
-                     dir + "/rec.txt", "--seed", "9"});
+    traced_run(dir, {"--input", dir + "/keys.txt", "--frames", "30", "--record", dir + "/rec.txt",
+                     "--seed", "9"});
     const std::string first = read_file(dir + "/t.jsonl");
     EXPECT_EQ(read_file(dir + "/rec.txt"), "# seed 9\n1\n2 Z\n10 Z X\n12\n20 0x1E\n");
     traced_run(dir, {"--input", dir + "/rec.txt", "--frames", "30"});
@@ -155,9 +155,9 @@ TEST(Cli, BadOptionsStopWithAReason) {
 
 TEST(Cli, ScreenshotsAndMapDumpsAreWrittenForTheirFrames) {
     const std::string dir = make_temp_dir();
-    const RunResult r = run_nupurika({"--headless", "--frames", "3", "--screenshot",
-                                      "2:" + dir + "/two.png", "--dump-map",
-                                      "3:" + dir + "/map.csv"});
+    const RunResult r =
+        run_nupurika({"--headless", "--frames", "3", "--screenshot", "2:" + dir + "/two.png",
+                      "--dump-map", "3:" + dir + "/map.csv"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string png = read_file(dir + "/two.png");
     ASSERT_GT(png.size(), 24u);
@@ -172,12 +172,12 @@ TEST(Cli, ScreenshotsAndMapDumpsAreWrittenForTheirFrames) {
 TEST(Cli, AMissingStageMapEndsTheProgramWithAMessageAndAFailureStatus) {
     const std::string dir = make_temp_dir();
     const std::string data = NUPURIKA_DATA_DIR;
-    ASSERT_EQ(std::system(("cp -r '" + data + "/image' '" + data + "/sound' '" + dir + "/'").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(("cp -r '" + data + "/image' '" + data + "/sound' '" + dir + "/'").c_str()), 0);
     write_file(dir + "/keys.txt", "30 SPACE\n31\n");
-    const RunResult r = run_nupurika({"--headless", "--no-render", "--data-dir", dir, "--input",
-                                      dir + "/keys.txt", "--frames", "2000", "--trace",
-                                      dir + "/t.jsonl"});
+    const RunResult r =
+        run_nupurika({"--headless", "--no-render", "--data-dir", dir, "--input", dir + "/keys.txt",
+                      "--frames", "2000", "--trace", dir + "/t.jsonl"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("./map/map1.dat"), std::string::npos) << r.err;
     // The program stopped at the hand-over to play, long before frame 2000.

@@ -32,7 +32,8 @@ TEST(Fade, OpeningFadeInRisesBy15AndStaysAtFull) {
     start_headless_game();
     EXPECT_EQ(brightness_now(), 0); // the first picture is black
     const std::vector<int> seen = run_fade(20);
-    for (int step = 1; step <= 16; ++step) EXPECT_EQ(seen[step - 1], 15 * step);
+    for (int step = 1; step <= 16; ++step)
+        EXPECT_EQ(seen[step - 1], 15 * step);
     EXPECT_EQ(seen[16], 255);
     EXPECT_EQ(seen[17], 255); // 270 asked, clamped
     EXPECT_EQ(fade_state, FADE_IDLE);
@@ -47,8 +48,10 @@ TEST(Fade, DelayedFadeOutDarkensThenReportsDone) {
     fade_state = FADE_OUT;
     fade_delay = 20;
     const std::vector<int> seen = run_fade(38);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(seen[i], 255) << "delay frame " << i;
-    for (int step = 1; step <= 16; ++step) EXPECT_EQ(seen[19 + step], 15 * (17 - step));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(seen[i], 255) << "delay frame " << i;
+    for (int step = 1; step <= 16; ++step)
+        EXPECT_EQ(seen[19 + step], 15 * (17 - step));
     EXPECT_EQ(seen[36], 0);
     EXPECT_EQ(seen[37], 0); // -15 asked, clamped
     EXPECT_TRUE(fade_done); // on the 38th call after the request

@@ -13,7 +13,8 @@ namespace {
 void hold_keys(std::initializer_list<int> codes) {
     static uint8_t keys[256];
     std::memset(keys, 0, sizeof keys);
-    for (int c : codes) keys[c] = 1;
+    for (int c : codes)
+        keys[c] = 1;
     kit_feed_keys(keys);
 }
 

@@ -148,10 +148,10 @@ std::string patched_copy(const std::string& from, const std::string& name, size_
 TEST_F(ImageTest, FailedLoadsGiveInvalidHandlesThatDrawNothing) {
     // A 1 x 1 BMP is a valid picture, but not one of ours.
     const std::string bmp = testing::TempDir() + "disguised.png";
-    std::ofstream(bmp, std::ios::binary) << std::string(
-        "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"
-        "\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\x00\x00\x00",
-        58);
+    std::ofstream(bmp, std::ios::binary)
+        << std::string("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"
+                       "\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\x00\x00\x00",
+                       58);
     struct Case {
         const char* name;
         std::string path;
@@ -161,7 +161,7 @@ TEST_F(ImageTest, FailedLoadsGiveInvalidHandlesThatDrawNothing) {
                  // Headers that ask for far more memory than any picture needs.
                  {"jpeg of 2320 x 6416", kit_fixture("huge_header.jpg")},
                  {"png of 65536 x 16", patched_copy("sprite.png", "wide.png", 16,
-                                                     std::string("\0\x01\0\0\0\0\0\x10", 8))},
+                                                    std::string("\0\x01\0\0\0\0\0\x10", 8))},
                  {"bmp", bmp}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

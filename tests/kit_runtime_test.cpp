@@ -169,11 +169,12 @@ TEST_F(RuntimeTest, SoundsLoadHeadlessWithoutPlayingAnything) {
     struct Case {
         const char* file;
         bool loads;
-    } cases[] = {
-        {"beep.wav", true},     {"silent.mp3", true},
-        {"garbage.png", false}, {"missing.wav", false},
-        // A WAV header claiming 24576 channels once made the decoder divide by zero.
-        {"many_channels.wav", false}};
+    } cases[] = {{"beep.wav", true},
+                 {"silent.mp3", true},
+                 {"garbage.png", false},
+                 {"missing.wav", false},
+                 // A WAV header claiming 24576 channels once made the decoder divide by zero.
+                 {"many_channels.wav", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const int sound = kit_load_sound(kit_fixture(c.file).c_str(), 3, -1);

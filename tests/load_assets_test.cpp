@@ -36,8 +36,8 @@ std::vector<std::string> load_entries(const std::string& calls) {
 TEST(LoadAssets, CatalogueOrderWithAMissingPictureAndAGarbageSound) {
     const std::string dir = make_temp_dir();
     const std::string data = NUPURIKA_DATA_DIR;
-    ASSERT_EQ(std::system(("cp -r '" + data + "/image' '" + data + "/sound' '" + dir + "/'").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(("cp -r '" + data + "/image' '" + data + "/sound' '" + dir + "/'").c_str()), 0);
     ASSERT_EQ(std::remove((dir + "/image/gate.png").c_str()), 0);
     write_file(dir + "/sound/kick.wav", "not a sound at all");
     {

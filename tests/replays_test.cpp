@@ -20,7 +20,9 @@ struct Replay {
 };
 
 // Names the case by its script in test listings.
-void PrintTo(const Replay& r, std::ostream* os) { *os << r.file; }
+void PrintTo(const Replay& r, std::ostream* os) {
+    *os << r.file;
+}
 
 const Replay REPLAYS[] = {
     {"stage1.txt", 1, false},  {"stage2.txt", 2, false},  {"stage3.txt", 3, false},

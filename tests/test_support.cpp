@@ -34,4 +34,6 @@ void load_map_for_test(const std::string& text) {
     spawn_from_map();
 }
 
-std::string take_kit_calls() { return "[" + kit_trace_take() + "]"; }
+std::string take_kit_calls() {
+    return "[" + kit_trace_take() + "]";
+}

@@ -33,6 +33,10 @@ int kit_random(int n) {
     return static_cast<int>(x % range);
 }
 
-uint64_t kit_random_state() { return random_state; }
+uint64_t kit_random_state() {
+    return random_state;
+}
 
-void kit_set_random_state(uint64_t state) { random_state = state; }
+void kit_set_random_state(uint64_t state) {
+    random_state = state;
+}

@@ -13,12 +13,15 @@ void apply_start_setting() {
     fresh.weapon = mini_game ? 2 : 0;
     // The image handles survive: they are loaded once.
     std::copy(std::begin(player.player_tiles), std::end(player.player_tiles), fresh.player_tiles);
-    std::copy(std::begin(player.player2_tiles), std::end(player.player2_tiles), fresh.player2_tiles);
-    std::copy(std::begin(player.player3_tiles), std::end(player.player3_tiles), fresh.player3_tiles);
+    std::copy(std::begin(player.player2_tiles), std::end(player.player2_tiles),
+              fresh.player2_tiles);
+    std::copy(std::begin(player.player3_tiles), std::end(player.player3_tiles),
+              fresh.player3_tiles);
     std::copy(std::begin(player.statusbar_tiles), std::end(player.statusbar_tiles),
               fresh.statusbar_tiles);
     std::copy(std::begin(player.number_tiles), std::end(player.number_tiles), fresh.number_tiles);
-    std::copy(std::begin(player.number2_tiles), std::end(player.number2_tiles), fresh.number2_tiles);
+    std::copy(std::begin(player.number2_tiles), std::end(player.number2_tiles),
+              fresh.number2_tiles);
     player = fresh;
 }
 

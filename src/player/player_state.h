@@ -52,12 +52,12 @@
 
 struct PlayerState {
     PLAYER_FIELDS(FIELD_DECLARE)
-    int player_tiles[40];    // 32 x 48 sprites of the normal state
-    int player2_tiles[20];   // 64 x 48 attacks, miss, give-up
-    int player3_tiles[25];   // 64 x 64 stage-clear sequence
-    int statusbar_tiles[4];  // 192 x 64 status-bar panels
-    int number_tiles[10];    // 32 x 64 clock digits
-    int number2_tiles[10];   // 16 x 24 lives and score digits
+    int player_tiles[40];   // 32 x 48 sprites of the normal state
+    int player2_tiles[20];  // 64 x 48 attacks, miss, give-up
+    int player3_tiles[25];  // 64 x 64 stage-clear sequence
+    int statusbar_tiles[4]; // 192 x 64 status-bar panels
+    int number_tiles[10];   // 32 x 64 clock digits
+    int number2_tiles[10];  // 16 x 24 lives and score digits
 };
 
 extern PlayerState player;

@@ -80,7 +80,9 @@ extern Pickup pickups[PICKUP_SLOTS];
 uint8_t tile_at(int row, int col);
 // Writes a code; cells outside the grid are ignored.
 void set_tile(int row, int col, uint8_t code);
-inline bool is_solid(uint8_t code) { return code < SOLID_BELOW; }
+inline bool is_solid(uint8_t code) {
+    return code < SOLID_BELOW;
+}
 // Empties the grid and the pools (program start, test resets).
 void reset_world();
 
@@ -96,19 +98,19 @@ int read_map_text(const char* text, int length);
 void spawn_from_map();
 
 // ---- view and tiles (view.cpp) ----
-void draw_stage();               // visible tiles, then every platform moved and drawn
-void update_screen_position();   // the player's screen_x, screen_y from pos_x, pos_y
+void draw_stage();             // visible tiles, then every platform moved and drawn
+void update_screen_position(); // the player's screen_x, screen_y from pos_x, pos_y
 
 // ---- moving platforms (platform.cpp) ----
 void init_platform(MovingPlatform& platform, int kind, int x, int y, int width);
 void move_platform(MovingPlatform& platform); // one motion step, carrying the player
 void draw_platform(const MovingPlatform& platform);
-void land_on_platforms();                     // the platform landing inside move_player
+void land_on_platforms(); // the platform landing inside move_player
 void release_platforms(); // the player stands on tiles: no platform carries them
 
 // ---- item blocks and pickups (pickup.cpp) ----
 void init_pickup(Pickup& pickup, int kind, int x, int y);
 void draw_pickup(const Pickup& pickup);
-void reveal_hidden_block();  // rising head turns a hidden block into a used block
-void bump_item_blocks();     // blocks above the head release their pickups
-void collect_pickups();      // pickups touching the player take effect
+void reveal_hidden_block(); // rising head turns a hidden block into a used block
+void bump_item_blocks();    // blocks above the head release their pickups
+void collect_pickups();     // pickups touching the player take effect

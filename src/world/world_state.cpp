@@ -29,13 +29,17 @@ void set_tile(int row, int col, uint8_t code) {
 
 void reset_world() {
     std::memset(tile_map, 0, sizeof tile_map);
-    for (int row = 0; row < MAP_ROWS + 2; ++row) tile_map[row][MAP_STRIDE] = TILE_EMPTY;
+    for (int row = 0; row < MAP_ROWS + 2; ++row)
+        tile_map[row][MAP_STRIDE] = TILE_EMPTY;
     std::memset(tile_map[MAP_ROWS], TILE_EMPTY, sizeof tile_map[MAP_ROWS]);
     std::memset(tile_map[MAP_ROWS + 1], TILE_EMPTY, sizeof tile_map[MAP_ROWS + 1]);
     map_width = 0;
     map_height = 0;
     failed_map_path[0] = '\0';
-    for (MovingPlatform& p : platforms) p = MovingPlatform{};
-    for (ItemBlock& b : item_blocks) b = ItemBlock{};
-    for (Pickup& p : pickups) p = Pickup{};
+    for (MovingPlatform& p : platforms)
+        p = MovingPlatform{};
+    for (ItemBlock& b : item_blocks)
+        b = ItemBlock{};
+    for (Pickup& p : pickups)
+        p = Pickup{};
 }

@@ -38,4 +38,3 @@ void save_snapshot(GameSnapshot& snapshot);
 // game's own clock readings are moved forward by the time since the save
 // instead; the game only ever looks at differences of them.
 void restore_snapshot(const GameSnapshot& snapshot);
-
