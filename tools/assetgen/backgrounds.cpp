@@ -86,25 +86,53 @@ void soft_glow(Image& img, double x, double y, double r, Rgba c, double amount) 
         }
 }
 
+// Everything below y sinks into a haze that darkens towards the bottom edge,
+// so a gap in the ground shows a drop, never more ground. A pale band of
+// mist marks where the view falls away.
+void fall_away(Image& img, int y0, Rgba deep, Rgba mist) {
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = y0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            double t = double(y - y0) / (H - 1 - y0);
+            // five steps, dithered between, so the haze keeps the pixel look
+            double step =
+                std::floor(t * 5) + ((t * 5 - std::floor(t * 5)) * 16 > bayer[y % 4][x % 4]);
+            double depth = std::min(1.0, 0.2 + step / 5 * 0.8);
+            Rgba c = mix(img.get(x, y), deep, depth);
+            int into = y - y0;
+            if (into < 8) c = mix(c, mist, (8 - into) / 14.0);
+            img.set(x, y, c);
+        }
+}
+
+// A cavern whose floor has fallen away: a rocky ceiling with glowing
+// crystals hanging from it, far ledges, and darkness below.
 void cave(Image& img, int seed, Rgba rock, Rgba dark, Rgba glow) {
-    sky(img, dark, mix(dark, rock, 0.5));
+    sky(img, mix(dark, rock, 0.45), dark);
+    Rgba far_rock = mix(rock, dark, 0.45);
+    // far ledges on either side, well above the ground line
+    for (int k = 0; k < 4; ++k) {
+        double x = 20 + k * 85 + hash3(k, seed, 14) % 30, y = 120 + hash3(k, seed, 15) % 30;
+        fill_poly(img, {{x - 34, y}, {x + 34, y}, {x + 22, y + 26}, {x - 20, y + 30}}, far_rock);
+        fill_rect(img, int(x) - 34, int(y), 68, 2, mix(far_rock, glow, 0.25));
+    }
     for (int x = 0; x < W; ++x) {
         double top = 30 + 14 * std::sin(x * 0.05 + seed) + 8 * std::sin(x * 0.13 + seed);
-        double bottom = 200 + 10 * std::sin(x * 0.04 + seed * 2);
         for (int y = 0; y < top; ++y)
-            img.set(x, y, rock);
-        for (int y = int(bottom); y < H; ++y)
             img.set(x, y, rock);
     }
     for (int k = 0; k < 14; ++k) {
         double x = hash3(k, seed, 10) % W, len = 20 + hash3(k, seed, 11) % 40;
         fill_poly(img, {{x - 6, 30}, {x, 30 + len}, {x + 6, 30}}, rock);
     }
-    for (int k = 0; k < 12; ++k) {
-        double x = hash3(k, seed, 12) % W, y = 185 + hash3(k, seed, 13) % 20;
-        fill_poly(img, {{x - 4, y + 20}, {x, y - 8}, {x + 4, y + 20}}, glow);
-        soft_glow(img, x, y, 10, glow, 0.3);
+    // crystals hang from the ceiling, never standing on a floor
+    for (int k = 0; k < 10; ++k) {
+        double x = hash3(k, seed, 12) % W, len = 10 + hash3(k, seed, 13) % 14;
+        soft_glow(img, x, 36 + len / 2, 14, glow, 0.3);
+        fill_poly(img, {{x - 4, 30}, {x, 36 + len}, {x + 4, 30}}, glow);
+        fill_rect(img, int(x) - 1, 32, 1, int(len) - 2, mix(glow, pal::white, 0.5));
     }
+    fall_away(img, 160, mix(dark, pal::black, 0.6), mix(dark, glow, 0.25));
 }
 
 void moon(Image& img, double x, double y, double r) {
@@ -118,6 +146,18 @@ void stripes(Image& img, Rgba a, Rgba b, int width) {
         for (int x = 0; x < W; ++x) {
             double sway = 3 * std::sin(y * 0.05);
             img.set(x, y, (int(x + sway) / width) % 2 ? a : b);
+        }
+}
+
+// Muted blue-green planks, close in tone, so red-and-white targets stand out.
+void gallery_wall(Image& img) {
+    const Rgba plank{92, 132, 138, 255}, plank_alt{100, 140, 144, 255};
+    const Rgba seam{70, 104, 112, 255};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Rgba c = (x / 24) % 2 ? plank : plank_alt;
+            if (x % 24 == 0) c = seam;
+            img.set(x, y, mix(c, pal::ink, y / double(H) * 0.25));
         }
 }
 
@@ -135,12 +175,17 @@ struct Palette3 {
     Rgba top, bottom, far, near, rim;
 };
 
+// Far hills under an open sky; the nearer hills sit on the haze line and
+// fade with it, so only the tiles look like ground.
 void hill_scene(Image& img, const Palette3& p, int seed, bool with_trees, bool with_clouds) {
     sky(img, p.top, p.bottom);
     if (with_clouds) clouds(img, seed, 7, pal::white, pal::sky_light);
-    hills(img, 150, 30, 0.018, seed, p.far, mix(p.far, pal::white, 0.2));
-    if (with_trees) trees(img, 185, seed, mix(p.near, pal::ink, 0.25), pal::brown_dark);
-    hills(img, 190, 16, 0.03, seed + 3, p.near, p.rim);
+    hills(img, 130, 26, 0.018, seed, p.far, mix(p.far, pal::white, 0.2));
+    Rgba near = mix(p.near, p.far, 0.5);
+    if (with_trees)
+        trees(img, 162, seed, mix(near, pal::ink, 0.2), mix(pal::brown_dark, p.far, 0.4));
+    hills(img, 165, 12, 0.03, seed + 3, near, mix(p.rim, p.far, 0.5));
+    fall_away(img, 176, mix(p.far, pal::night, 0.75), mix(p.bottom, pal::white, 0.4));
 }
 
 Image paint(int n) {
@@ -164,21 +209,22 @@ Image paint(int n) {
     case 4:
         sky(img, {250, 170, 110, 255}, {255, 226, 170, 255});
         clouds(img, 4, 4, {255, 236, 210, 255}, {240, 190, 160, 255}, 80);
-        buildings(img, 200, 4, {190, 130, 120, 255}, {255, 236, 170, 255}, 20);
-        buildings(img, 225, 5, {130, 80, 90, 255}, {255, 214, 120, 255}, 35);
+        buildings(img, 170, 4, {190, 130, 120, 255}, {255, 236, 170, 255}, 20);
+        buildings(img, 185, 5, {130, 80, 90, 255}, {255, 214, 120, 255}, 35);
+        fall_away(img, 165, {60, 34, 60, 255}, {255, 220, 190, 255});
         break;
     case 5:
         sky(img, pal::night, {60, 50, 110, 255});
         stars(img, 5, 120, 160);
         moon(img, 250, 50, 18);
-        hills(img, 185, 25, 0.02, 5, {40, 40, 80, 255}, {60, 60, 110, 255});
+        hills(img, 160, 22, 0.02, 5, {40, 40, 80, 255}, {60, 60, 110, 255});
         for (int k = 0; k < 3; ++k) {
             int x = 40 + k * 100;
-            fill_rect(img, x, 140, 20, 60, {30, 30, 60, 255});
-            fill_poly(img, {{x - 2.0, 140}, {x + 10.0, 124}, {x + 22.0, 140}}, {30, 30, 60, 255});
-            fill_rect(img, x + 8, 150, 4, 6, pal::yellow);
+            fill_rect(img, x, 115, 20, 60, {30, 30, 60, 255});
+            fill_poly(img, {{x - 2.0, 115}, {x + 10.0, 99}, {x + 22.0, 115}}, {30, 30, 60, 255});
+            fill_rect(img, x + 8, 125, 4, 6, pal::yellow);
         }
-        hills(img, 215, 8, 0.04, 6, {24, 24, 50, 255}, {40, 40, 80, 255});
+        fall_away(img, 172, {10, 10, 26, 255}, {90, 90, 140, 255});
         break;
     case 6:
         hill_scene(img,
@@ -262,8 +308,8 @@ Image paint(int n) {
             }
         hills(img, 210, 10, 0.03, 17, pal::snow, pal::white);
         break;
-    case 18: // the shooting gallery of the mini game
-        stripes(img, pal::red, pal::paper, 20);
+    case 18: // the shooting gallery of the mini game: a quiet wall for red targets
+        gallery_wall(img);
         bunting(img, 10, 0);
         fill_rect(img, 0, 200, W, 40, pal::brown);
         fill_rect(img, 0, 200, W, 4, pal::brown_light);

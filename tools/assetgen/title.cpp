@@ -28,8 +28,22 @@ void coin(Image& img, int x, int y) {
 
 } // namespace
 
+// The meadow the title's cast stands on (the stage's own picture has no
+// ground of its own: its lower part is the haze seen through pits).
+void meadow(Image& half) {
+    for (int x = 0; x < half.w; ++x) {
+        int top = 196 + int(4 * std::sin(x * 0.03) + 2 * std::sin(x * 0.11));
+        for (int y = top; y < half.h; ++y)
+            half.set(x, y,
+                     y < top + 2   ? pal::green_light
+                     : y < top + 5 ? pal::green
+                                   : pal::green_dark);
+    }
+}
+
 Image make_title_picture() {
     Image half = paint_background_half(1);
+    meadow(half);
     // the name, each letter bobbing a little
     const auto& glyphs = title_glyphs();
     const Rgba tops[] = {pal::yellow_light, pal::yellow_light, pal::yellow_light,
