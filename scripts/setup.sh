@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-    libfontconfig-dev fonts-noto-cjk
+    libfontconfig-dev fonts-dotgothic16 fonts-noto-cjk
     libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev
     clang libclang-rt-14-dev

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
+
 #include "kit_test_support.h"
 
 namespace {
@@ -163,6 +165,43 @@ TEST_F(RuntimeTest, ThickFontsDrawHeavierStrokesAndBrightnessDimsText) {
     EXPECT_GT(bold.first, regular.first * 11 / 10);
     EXPECT_EQ(regular.second, 255u);
     EXPECT_EQ(dim.second, 100u);
+}
+
+bool pixel_face_installed() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DotGothic16"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* family = nullptr;
+    const bool found = match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                       std::string(reinterpret_cast<const char*>(family)) == "DotGothic16";
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+// The pixel face is drawn with hard edges at every size the game uses: each
+// pixel is either the text's colour or untouched, never a blend.
+TEST_F(RuntimeTest, PixelFaceDrawsWithoutBlur) {
+    if (!pixel_face_installed()) GTEST_SKIP() << "DotGothic16 is not installed";
+    for (int size : {11, 16, 28, 32, 48})
+        for (int thickness : {2, 3}) {
+            SCOPED_TRACE("size " + std::to_string(size) + ", thickness " +
+                         std::to_string(thickness));
+            start_test_kit(true);
+            const int font = kit_create_font(nullptr, size, thickness, -1, -1, -1, 0, -1);
+            kit_draw_text(0, 0, kit_colour(255, 255, 255), font, "最後尾 EXPERT 123");
+            int lit = 0, blended = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 600; ++x) {
+                    const uint32_t v = screen_rgb(x, y) & 0xFF;
+                    lit += v == 255;
+                    blended += v != 0 && v != 255;
+                }
+            EXPECT_GT(lit, size * 4);
+            EXPECT_EQ(blended, 0);
+        }
 }
 
 TEST_F(RuntimeTest, SoundsLoadHeadlessWithoutPlayingAnything) {

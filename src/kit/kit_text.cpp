@@ -19,6 +19,7 @@ struct FontFile {
     std::string path;  // empty when no face was found
     int index = 0;     // face within a .ttc collection
     bool bold = false; // the face itself is bold
+    bool pixel_face = false;
 };
 
 struct Font {
@@ -27,6 +28,7 @@ struct Font {
     bool opened = false; // opening was tried
     TTF_Font* ttf = nullptr;
     int top_offset = 0; // empty rows above the tallest glyphs
+    bool crisp = false; // drawn with hard pixel edges
 };
 
 using TextKey = std::tuple<int, std::string, KitColour>;
@@ -43,29 +45,48 @@ bool is_bold(int thickness) {
     return thickness >= 3;
 }
 
-// Asks fontconfig for the best face for Japanese text in the weight asked.
-void look_up_font_file(FontFile& file, bool bold) {
-    file.looked_up = true;
-    if (!fontconfig_started && !FcInit()) return;
-    fontconfig_started = true;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
-    if (!pattern) return;
+// The face the game's lettering is designed for: drawn on a 16-pixel grid,
+// so it stays sharp at multiples of 16 px.
+constexpr const char* PREFERRED_FACE = "DotGothic16";
+
+// Asks fontconfig for the face that best fits the pattern; true when the
+// match is of the family asked for (or any family, when none is named).
+bool match_font_file(FontFile& file, const char* name, const char* family, bool bold) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (!pattern) return false;
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match) return;
+    if (!match) return false;
     FcChar8* path = nullptr;
+    FcChar8* found_family = nullptr;
     int weight = FC_WEIGHT_REGULAR;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+    const bool wanted =
+        !family ||
+        (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
+         FcStrCmpIgnoreCase(found_family, reinterpret_cast<const FcChar8*>(family)) == 0);
+    if (wanted && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
         file.path = reinterpret_cast<const char*>(path);
         FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
         FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
         file.bold = weight >= FC_WEIGHT_BOLD;
+        file.pixel_face = family != nullptr;
     }
     FcPatternDestroy(match);
+    return !file.path.empty();
+}
+
+// The pixel face when it is installed, otherwise the best face for Japanese.
+void look_up_font_file(FontFile& file, bool bold) {
+    file.looked_up = true;
+    if (!fontconfig_started && !FcInit()) return;
+    fontconfig_started = true;
+    const std::string preferred = std::string(PREFERRED_FACE) + ":lang=ja";
+    if (match_font_file(file, preferred.c_str(), PREFERRED_FACE, bold)) return;
+    match_font_file(file, ":lang=ja", nullptr, bold);
 }
 
 // Opens the font on its first use; a machine without the face draws no text.
@@ -84,7 +105,13 @@ TTF_Font* open_font(Font& font) {
     // tall and the ideographs fill nearly all of it.
     font.ttf = TTF_OpenFontIndex(file.path.c_str(), font.size, file.index);
     if (!font.ttf) return nullptr;
-    if (bold && !file.bold) TTF_SetFontStyle(font.ttf, TTF_STYLE_BOLD);
+    // A pixel face keeps its dot grid: no smoothing, and bold is made on the
+    // grid after drawing.
+    font.crisp = file.pixel_face;
+    if (font.crisp)
+        TTF_SetFontHinting(font.ttf, TTF_HINTING_MONO);
+    else if (bold && !file.bold)
+        TTF_SetFontStyle(font.ttf, TTF_STYLE_BOLD);
     // Text is placed by the top of its tallest glyphs, not by the line's
     // ascent, which leaves a gap above them.
     int min_x, max_x, min_y, max_y, advance;
@@ -92,6 +119,36 @@ TTF_Font* open_font(Font& font) {
     if (TTF_GlyphMetrics32(font.ttf, reference, &min_x, &max_x, &min_y, &max_y, &advance) == 0)
         font.top_offset = std::max(TTF_FontAscent(font.ttf) - max_y, 0);
     return font.ttf;
+}
+
+// Every pixel of the text becomes either fully drawn or fully clear.
+void harden_edges(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            row[x] = (row[x] >> 24) >= 128 ? (row[x] | 0xFF000000u) : 0;
+    }
+}
+
+// A bold pixel face: the text again one dot to the right, so strokes get
+// heavier on the face's own grid (a dot is size / 16 pixels wide).
+SDL_Surface* embolden(SDL_Surface* surface, int size) {
+    const int shift = std::max(1, size / 16);
+    SDL_Surface* bold = SDL_CreateRGBSurfaceWithFormat(0, surface->w + shift, surface->h, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!bold) return surface;
+    SDL_FillRect(bold, nullptr, 0);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(bold->pixels) + y * bold->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            for (int k = 0; k <= shift; ++k)
+                if (from[x] >> 24) to[x + k] = from[x];
+    }
+    SDL_FreeSurface(surface);
+    return bold;
 }
 
 void clear_text_cache() {
@@ -113,6 +170,10 @@ SDL_Surface* rendered_text(int handle, const std::string& text, KitColour colour
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
     if (!surface) return nullptr;
+    if (fonts[handle].crisp) {
+        harden_edges(surface);
+        if (is_bold(fonts[handle].thickness)) surface = embolden(surface, fonts[handle].size);
+    }
     // Texts that change every frame (scores, clocks) would grow the cache
     // without end; starting afresh now and then costs a few re-renders.
     if (text_cache.size() >= TEXT_CACHE_LIMIT) clear_text_cache();

@@ -3,11 +3,23 @@
 
 #include "hero.h"
 #include "palette.h"
-#include "pixel_font.h"
 #include "sheet.h"
 #include "sheets.h"
 
 namespace {
+
+// 最後尾 ("end of the queue"), hand-set on a 12 x 12 grid.
+constexpr const char* QUEUE_END_GLYPHS[3][12] = {
+    {"..########..", "..#......#..", "..########..", "..#......#..", "..########..", "############",
+     ".#..#.#####.", ".####..#..#.", ".#..#...##..", ".####...##..", ".#..#..#..#.",
+     "####..#....#"},
+    {"..#....#....", ".#....#..#..", "#....#..#...", "..#...##..#.", ".#...#..###.", "##.........#",
+     ".#...######.", ".#....#...#.", ".#.....#.#..", ".#......#...", ".#....##.##.",
+     ".#..##.....#"},
+    {".##########.", ".#........#.", ".##########.", ".#.......##.", ".#...####...", ".#......#...",
+     ".#..######..", ".#......#...", ".#.######...", ".#......#...", "#.......#..#",
+     "#........###"},
+};
 
 // The sign board, lettered, with the pole's top at the centre of its 48 x 48
 // picture so it can be turned about that point.
@@ -17,7 +29,11 @@ Image sign_board() {
     fill_rect(board, 3, 2, 42, 3, pal::yellow_light);
     fill_rect(board, 3, 21, 42, 3, pal::gold_dark);
     outline(board, pal::ink);
-    draw_small_text(board, 7, 6, "END", pal::red_dark, 2);
+    for (int k = 0; k < 3; ++k)
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                if (QUEUE_END_GLYPHS[k][y][x] == '#')
+                    board.set(5 + k * 13 + x, 7 + y, pal::red_dark);
     return board;
 }
 
