@@ -44,8 +44,14 @@ std::vector<std::string> read_lines(const std::string& path) {
 }
 
 RunResult run_nupurika(const std::vector<std::string>& args) {
+    return run_program_in(NUPURIKA_BIN, "", args);
+}
+
+RunResult run_program_in(const std::string& program, const std::string& folder,
+                         const std::vector<std::string>& args) {
     const std::string dir = make_temp_dir();
-    std::string command = quote(NUPURIKA_BIN);
+    std::string command = folder.empty() ? "" : "cd " + quote(folder) + " && ";
+    command += quote(program);
     for (const std::string& a : args)
         command += " " + quote(a);
     command += " >" + quote(dir + "/out") + " 2>" + quote(dir + "/err") + " </dev/null";

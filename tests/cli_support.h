@@ -11,6 +11,9 @@ struct RunResult {
 
 // Runs the nupurika program with the given arguments (shell-quoted here).
 RunResult run_nupurika(const std::vector<std::string>& args);
+// Runs any copy of the program from the given working folder ("" = this one).
+RunResult run_program_in(const std::string& program, const std::string& folder,
+                         const std::vector<std::string>& args);
 
 // A fresh empty folder under the system's temporary folder.
 std::string make_temp_dir();

@@ -1,5 +1,5 @@
 // The best score survives restarts in "hiscore.dat": one decimal integer and
-// a line end, nothing else.
+// a line end, nothing else. The shell chooses the folder it lives in.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <string>
+
 #include "player/player_state.h"
 #include "screens/screens.h"
+#include "shell/best_score_dir.h"
 
 namespace {
 
@@ -56,15 +59,16 @@ bool write_all(int fd, const char* text, size_t length) {
     return true;
 }
 
-void report_unsaved(const char* what) {
+void report_unsaved(const std::string& what) {
     hi_score_unsaved = true;
-    std::fprintf(stderr, "nupurika: best score not saved (%s: %s)\n", what, std::strerror(errno));
+    std::fprintf(stderr, "nupurika: best score not saved (%s: %s)\n", what.c_str(),
+                 std::strerror(errno));
 }
 
 } // namespace
 
 void load_hi_score() {
-    const int fd = open(HISCORE_FILE_NAME, O_RDONLY | O_CLOEXEC);
+    const int fd = open(best_score_path(HISCORE_FILE_NAME).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat info;
     char prefix[HISCORE_PREFIX_BYTES];
@@ -90,33 +94,40 @@ void load_hi_score() {
 // A file that cannot be written costs only the file; the game goes on with
 // the best score in memory.
 void save_hi_score() {
-    if (access(HISCORE_FILE_NAME, F_OK) == 0 &&
-        faccessat(AT_FDCWD, HISCORE_FILE_NAME, W_OK, AT_EACCESS) != 0) {
-        report_unsaved(HISCORE_FILE_NAME); // write-protected: leave it as it is
+    const std::string path = best_score_path(HISCORE_FILE_NAME);
+    const std::string temp = best_score_path(HISCORE_TEMP_NAME);
+    if (!prepare_best_score_dir()) {
+        report_unsaved(best_score_dir());
+        return;
+    }
+    if (access(path.c_str(), F_OK) == 0 &&
+        faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        report_unsaved(path); // write-protected: leave it as it is
         return;
     }
     char text[16];
     const int length = std::snprintf(text, sizeof text, "%d\n", player.score);
-    const int fd = open(HISCORE_TEMP_NAME, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        report_unsaved(HISCORE_TEMP_NAME);
+        report_unsaved(temp);
         return;
     }
     const bool written = write_all(fd, text, static_cast<size_t>(length)) && fsync(fd) == 0;
     const bool closed = close(fd) == 0;
     if (!written || !closed) {
-        report_unsaved(HISCORE_TEMP_NAME);
-        unlink(HISCORE_TEMP_NAME);
+        report_unsaved(temp);
+        unlink(temp.c_str());
         return;
     }
-    if (rename(HISCORE_TEMP_NAME, HISCORE_FILE_NAME) != 0) {
-        report_unsaved(HISCORE_FILE_NAME);
-        unlink(HISCORE_TEMP_NAME);
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        report_unsaved(path);
+        unlink(temp.c_str());
         return;
     }
     hi_score_unsaved = false;
     // The rename itself lives in the folder's entry list.
-    const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string& dir = best_score_dir();
+    const int folder = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);

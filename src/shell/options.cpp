@@ -53,7 +53,20 @@ const char* usage_text() {
            "  --lives N             start with N lives (1..9)\n"
            "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
            "  --help, --version\n"
-           "Keys: arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n";
+           "\n"
+           "Keys:\n"
+           "  arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n"
+           "\n"
+           "Files:\n"
+           "  The data folder holds image/, sound/ and map/. Without --data-dir it is\n"
+           "  the working folder when that holds image/, else ../share/nupurika from\n"
+           "  the program's folder (the installed data), else data/ beside the\n"
+           "  program (the build's data folder).\n"
+           "  The best score, hiscore.dat, stays in the data folder when that is named\n"
+           "  with --data-dir or can be written; an installed game keeps it in\n"
+           "  $XDG_DATA_HOME/nupurika/ (default ~/.local/share/nupurika/). Settings,\n"
+           "  when there are any, go to $XDG_CONFIG_HOME/nupurika/ (default\n"
+           "  ~/.config/nupurika/).\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {

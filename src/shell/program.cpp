@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "kit/kit.h"
 #include "player/player_state.h"
 #include "shell/assets.h"
+#include "shell/best_score_dir.h"
+#include "shell/data_folder.h"
 #include "shell/game_state.h"
 #include "shell/input_script.h"
 #include "shell/options.h"
@@ -16,26 +16,6 @@
 #include "world/world.h"
 
 namespace {
-
-bool is_directory(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Without --data-dir: the working directory when it holds image/, else the
-// data folder the build generated.
-bool enter_data_dir(const Options& options) {
-    std::string dir = options.data_dir;
-    if (dir.empty()) {
-        if (is_directory("image")) return true;
-        dir = NUPURIKA_DATA_DIR;
-        // Without any data the game still runs: nothing is drawn or played.
-        if (!is_directory(dir)) return true;
-    }
-    if (chdir(dir.c_str()) == 0) return true;
-    std::fprintf(stderr, "nupurika: cannot enter the data folder '%s'\n", dir.c_str());
-    return false;
-}
 
 // Everything that happens around the frames in a headless or recorded run.
 struct Harness {
@@ -141,7 +121,13 @@ int run_program(int argc, char** argv) {
                      options.record_path.c_str());
         return 2;
     }
-    if (!enter_data_dir(options)) return 2;
+    std::string data_error;
+    const DataPlace data_place = enter_data_folder(options.data_dir, data_error);
+    if (data_place == DataPlace::NONE) {
+        std::fprintf(stderr, "nupurika: %s\n", data_error.c_str());
+        return options.data_dir.empty() ? 1 : 2;
+    }
+    choose_best_score_dir(data_place);
 
     KitOptions kit;
     kit.headless = options.headless;
