@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "kit/kit.h"
 #include "player/player_state.h"
 #include "screens/screens.h"
 #include "screens_support.h"
 #include "shell/game_state.h"
+#include "shell/save_notice.h"
 
 namespace fs = std::filesystem;
 
@@ -330,6 +332,11 @@ TEST(ReadOnlyDataFolder, TheGameGoesOnAndTheBestScoreStaysInMemory) {
         for (int frame = 0; frame < 3; ++frame)
             calls = run_screen_frame();
         EXPECT_EQ(texts_of(calls, "HiScore:700").size(), 1u);
+        // The player is told on screen too, with the folder that refused.
+        show_save_notice();
+        EXPECT_NE(std::string(kit_notice_text()).find("could not be saved in " + game.dir.path),
+                  std::string::npos)
+            << kit_notice_text();
     }
     chmod(game.dir.path.c_str(), 0755);
 }

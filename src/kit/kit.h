@@ -58,6 +58,10 @@ int kit_random(int n);                     // uniform whole number 0..n from the
 uint64_t kit_random_state();               // the generator's state, for tools that rewind the game
 void kit_set_random_state(uint64_t state); // puts back a state taken with kit_random_state
 
+// ---- Notices: one short line over the picture in the window, never in the back buffer ----
+void kit_show_notice(const char* utf8_text, int ms); // replaces any notice; shown for ms
+const char* kit_notice_text();                       // the notice on show now, or ""
+
 // ---- Harness: backend choice, input feed, recording (used by main, tests and tools) ----
 struct KitOptions {
     bool headless = false; // no window, no audio device, no keyboard, virtual clock

@@ -55,6 +55,7 @@ void kit_end() {
     release_images();
     release_fonts();
     release_sounds();
+    kit_show_notice("", 0);
     free_back_buffer();
     if (kit.running) kit.backend->stop();
     kit.running = false;

@@ -73,6 +73,12 @@ void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y,
 // Fills the rectangle with inclusive corners in colour 0xRRGGBB, modulated.
 void fill_back_buffer(int x1, int y1, int x2, int y2, uint32_t rgb);
 
+// ---- notices (kit_notice.cpp) ----
+// The notice line rendered white, cached while the text stays (kit_text.cpp).
+SDL_Surface* notice_surface(const std::string& text);
+// Lays the notice on show, if any, over the picture already on the renderer.
+void draw_notice(SDL_Renderer* renderer);
+
 // ---- resources released by kit_end ----
 void release_images();
 void release_fonts();

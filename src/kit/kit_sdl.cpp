@@ -70,6 +70,7 @@ void present_window() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, screen_texture, nullptr, nullptr);
+    draw_notice(renderer);
     SDL_RenderPresent(renderer);
 }
 

@@ -37,7 +37,10 @@ constexpr size_t TEXT_CACHE_LIMIT = 256;
 
 std::vector<Font> fonts;
 std::map<TextKey, SDL_Surface*> text_cache;
-FontFile font_files[2]; // regular, bold
+FontFile font_files[2];      // regular, bold
+Font notice_font = {16, 2};  // the kit's own, for notices; no handle
+std::string notice_rendered; // the text notice_cache shows
+SDL_Surface* notice_cache = nullptr;
 bool ttf_started = false;
 bool fontconfig_started = false;
 
@@ -197,8 +200,23 @@ std::string format_text(const char* format, va_list args) {
 }
 } // namespace
 
+SDL_Surface* notice_surface(const std::string& text) {
+    if (notice_cache && notice_rendered == text) return notice_cache;
+    if (notice_cache) SDL_FreeSurface(notice_cache);
+    notice_cache = nullptr;
+    TTF_Font* ttf = open_font(notice_font);
+    if (!ttf || text.empty()) return nullptr;
+    notice_cache = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+    notice_rendered = text;
+    return notice_cache;
+}
+
 void release_fonts() {
     clear_text_cache();
+    if (notice_cache) SDL_FreeSurface(notice_cache);
+    notice_cache = nullptr;
+    if (notice_font.ttf) TTF_CloseFont(notice_font.ttf);
+    notice_font = Font{16, 2};
     for (Font& font : fonts)
         if (font.ttf) TTF_CloseFont(font.ttf);
     fonts.clear();
