@@ -11,21 +11,11 @@ packages=(
     libfontconfig-dev fonts-dotgothic16 fonts-noto-cjk
     libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev
+    help2man dpkg-dev file
     clang libclang-rt-14-dev
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "setup: installing ${missing[*]}"
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/need_packages.sh "${packages[@]}"
 
 build_dir=${1:-build}
 shift || true

@@ -1,7 +1,7 @@
 // The generated data folder: every catalogue file at its size and grid,
 // transparency where the game relies on it, enemy and hero bodies inside
 // their hitboxes, sounds that decode and are heard, a generator that repeats
-// itself byte for byte, and a title frame that shows the title.
+// itself byte for byte, a title frame that shows the title, and the icons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +181,26 @@ void expect_body_fits(const Drawn& d, int left, int top, int right, int bottom) 
     EXPECT_LE(d.bottom, bottom + slack);
     EXPECT_GE(std::min(d.right, right) - std::max(d.left, left), (right - left) * 7 / 10);
     EXPECT_GE(std::min(d.bottom, bottom) - std::max(d.top, top), (bottom - top) * 7 / 10);
+}
+
+// The application icon at every installed size: square RGBA, the creature
+// filling most of it, and clear corners for any desktop colour behind it.
+TEST_F(DrawnTiles, TheIconIsDrawnAtEverySize) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string file = DATA + "/icons/nupurika_" + std::to_string(size) + ".png";
+        SCOPED_TRACE(file);
+        const PictureHeader h = png_header(file);
+        ASSERT_TRUE(h.ok);
+        EXPECT_EQ(h.width, size);
+        EXPECT_EQ(h.height, size);
+        EXPECT_EQ(h.colour_type, 6);
+        const int image = kit_load_image(file.c_str(), 0);
+        ASSERT_NE(image, -1);
+        const Drawn d = draw(image, size, size);
+        EXPECT_GE(d.right - d.left + 1, size * 3 / 4);
+        EXPECT_GE(d.bottom - d.top + 1, size * 3 / 4);
+        EXPECT_LT(d.pixels, size * size * 9 / 10) << "the corners are not clear";
+    }
 }
 
 TEST_F(DrawnTiles, EnemyBodiesFillTheirHitboxesInEveryFrame) {

@@ -1,5 +1,5 @@
-// nupurika_assetgen OUTPUT_DIR: writes image/, sound/, the contact sheet and
-// the tile legend into OUTPUT_DIR.
+// nupurika_assetgen OUTPUT_DIR: writes image/, sound/, icons/, the contact
+// sheet and the tile legend into OUTPUT_DIR.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,10 +15,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out / "image", ec);
     std::filesystem::create_directories(out / "sound", ec);
+    if (!ec) std::filesystem::create_directories(out / "icons", ec);
     if (ec) {
         std::fprintf(stderr, "%s: %s\n", argv[1], ec.message().c_str());
         return 1;
     }
-    bool ok = write_pictures(out.string()) && write_sounds(out.string());
+    bool ok =
+        write_pictures(out.string()) && write_sounds(out.string()) && write_icons(out.string());
     return ok ? 0 : 1;
 }
