@@ -41,14 +41,16 @@ configure_file(${PACKAGING_DIR}/${NUPURIKA_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${NUPURIKA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${NUPURIKA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
-# The man page is made from --help and --version, so the two never disagree.
+# The man page is made from --help and --version, so the two never disagree
+# (a sanitized build runs the program too, without its leak report).
 # Debian wants it and the changelog compressed, without a time stamp.
 find_program(HELP2MAN help2man REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(MAN_PAGE ${CMAKE_BINARY_DIR}/nupurika.6)
 add_custom_command(
     OUTPUT ${MAN_PAGE}.gz
-    COMMAND ${HELP2MAN} --no-info --section=6 --source=nupurika
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            ${HELP2MAN} --no-info --section=6 --source=nupurika
             "--name=side-scrolling action game with a fluffy hero"
             --output=${MAN_PAGE} $<TARGET_FILE:nupurika>
     COMMAND ${GZIP} -9nf ${MAN_PAGE}
