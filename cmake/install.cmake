@@ -25,9 +25,9 @@ install(FILES ${PACKAGING_DIR}/${NUPURIKA_APP_ID}.desktop DESTINATION share/appl
 # -DNUPURIKA_SCREENSHOT_URL=https://.../ the golden screens are listed there.
 set(NUPURIKA_SCREENSHOT_URL "" CACHE STRING "Web folder that holds the game's screenshots")
 set(NUPURIKA_SCREENSHOTS "")
-if(NUPURIKA_SCREENSHOT_URL)
-    file(GLOB golden_screens RELATIVE ${CMAKE_SOURCE_DIR}/tests/golden
-         ${CMAKE_SOURCE_DIR}/tests/golden/*.png)
+file(GLOB golden_screens RELATIVE ${CMAKE_SOURCE_DIR}/tests/golden
+     ${CMAKE_SOURCE_DIR}/tests/golden/*.png)
+if(NUPURIKA_SCREENSHOT_URL AND golden_screens)
     set(kind " type=\"default\"")
     string(APPEND NUPURIKA_SCREENSHOTS "  <screenshots>\n")
     foreach(screen ${golden_screens})
