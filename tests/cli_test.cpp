@@ -136,6 +136,7 @@ TEST(Cli, BadOptionsStopWithAReason) {
         {{"--frames", "12x"}, "--frames"},
         {{"--stage", "6"}, "from 1 to 5"},
         {{"--lives", "0"}, "from 1 to 9"},
+        {{"--score", "1000000"}, "from 0 to 999999"},
         {{"--screenshot", "frame.png"}, "N:FILE"},
         {{"--dump-map", "0:x.csv"}, "N:FILE"},
         {{"--no-render"}, "--headless"},

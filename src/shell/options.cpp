@@ -51,6 +51,7 @@ const char* usage_text() {
            "  --mini-game           play the target-shooting mini game\n"
            "  --stage N             start at stage N (1..5; 5 is the ending)\n"
            "  --lives N             start with N lives (1..9)\n"
+           "  --score N             start with a score of N (0..999999)\n"
            "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
            "  --help, --version\n"
            "\n"
@@ -117,6 +118,14 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             (arg == "--stage" ? o.stage : o.lives) = static_cast<int>(number);
+            ++i;
+        } else if (arg == "--score") {
+            if (!need_value()) return false;
+            if (!parse_long(value, 0, 999999, o.score)) {
+                error = "--score needs a whole number from 0 to 999999, not '" +
+                        std::string(value) + "'";
+                return false;
+            }
             ++i;
         } else if (arg == "--input" || arg == "--record" || arg == "--trace" ||
                    arg == "--data-dir") {

@@ -22,7 +22,8 @@ struct Options {
     std::vector<FrameFile> map_dumps;
     bool mini_game = false;
     int stage = 1;
-    int lives = 0; // 0: the start value
+    int lives = 0;  // 0: the start value
+    long score = 0; // the score the first game starts with
     std::string data_dir;
     bool help = false;
     bool version = false;

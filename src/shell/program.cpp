@@ -140,6 +140,7 @@ int run_program(int argc, char** argv) {
     reset_game_state();
     stage = options.stage;
     if (options.lives > 0) player.lives = options.lives;
+    player.score = static_cast<int32_t>(options.score);
 
     const int status = start_and_run(options, harness);
     stop_recording(harness.recorder);
