@@ -92,8 +92,8 @@ class Offspring : public ::testing::Test {
         return parent;
     }
     static void play_frame_for(Enemy& e) {
-        update_enemy(e);
-        if (e.kind == 11 && e.action_timer == 1) spawn_offspring(e);
+        const bool moved = update_enemy(e);
+        if (moved && e.kind == 11 && e.action_timer == 1) spawn_offspring(e);
     }
 };
 

@@ -51,8 +51,9 @@ extern const EnemyKind enemy_kinds[ENEMY_KINDS];
 
 // Sets a slot up as a fresh enemy of kind standing in map cell (row, column).
 void init_enemy(int row, Enemy& enemy, int8_t kind, int column);
-// One frame of a live enemy: gate, motion by kind, contact damage.
-void update_enemy(Enemy& enemy);
+// One frame of a live enemy: gate, motion by kind, contact damage. False
+// when the gate held it still (stunned, dying or far off).
+bool update_enemy(Enemy& enemy);
 // Draws the enemy and runs its walk cycle and blinks; frees it after its defeat blink.
 void draw_enemy(Enemy& enemy);
 // Applies one attack box to one enemy: stun, defeat, score.
@@ -60,10 +61,8 @@ void hit_enemy(Enemy& enemy, int origin_x, int origin_y, int left, int top, int 
 // Mini game: runs every target and keeps up to six in the field.
 void spawn_targets();
 // A kind-11 parent whose timer is 1 places an offspring (stages 3 and 4).
+// Called only when the parent's update_enemy moved it: a parent frozen with
+// its timer at 1 must not place one on every frame it waits.
 void spawn_offspring(const Enemy& parent);
 // First free enemy slot, or nullptr.
 Enemy* free_enemy_slot();
-// The enemy whose update_enemy just ran past the gate (stunned, dying and
-// far-off enemies are skipped), or nullptr: a parent frozen with its timer
-// at 1 must not place an offspring on every frame it waits.
-extern const Enemy* last_moved_enemy;

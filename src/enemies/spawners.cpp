@@ -34,10 +34,6 @@ void spawn_targets() {
 
 void spawn_offspring(const Enemy& parent) {
     if (parent.kind != SPAWNING_KIND || parent.action_timer != 1) return;
-    // A parent frozen with its timer at 1 would pass the test every frame;
-    // only the update that brought the timer there counts.
-    if (&parent != last_moved_enemy) return;
-    last_moved_enemy = nullptr;
     const int8_t kind = offspring_kind();
     if (kind < 0) return;
     Enemy* slot = free_enemy_slot();

@@ -5,8 +5,6 @@
 #include "player/player_state.h"
 #include "shell/game_state.h"
 
-const Enemy* last_moved_enemy = nullptr;
-
 namespace {
 
 constexpr int GATE_X = 640; // farther than a screen away an enemy waits
@@ -89,14 +87,12 @@ bool beyond_gate(const Enemy& e) {
 
 } // namespace
 
-void update_enemy(Enemy& enemy) {
-    last_moved_enemy = nullptr;
-    if (enemy.stun_timer > 0 || enemy.dying) return;
-    if (beyond_gate(enemy)) return;
-    last_moved_enemy = &enemy;
+bool update_enemy(Enemy& enemy) {
+    if (enemy.stun_timer > 0 || enemy.dying) return false;
+    if (beyond_gate(enemy)) return false;
     if (mini_game) {
         move_in_mini_game(enemy);
-        return;
+        return true;
     }
     if (enemy.kind == 10)
         fly(enemy);
@@ -105,4 +101,5 @@ void update_enemy(Enemy& enemy) {
     else
         walk_enemy(enemy);
     hurt_player_on_contact(enemy);
+    return true;
 }
