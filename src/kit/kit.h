@@ -57,6 +57,9 @@ int kit_stop_sound(int sound);             // stops every play of it; harmless w
 int kit_random(int n);                     // uniform whole number 0..n from the seeded generator
 uint64_t kit_random_state();               // the generator's state, for tools that rewind the game
 void kit_set_random_state(uint64_t state); // puts back a state taken with kit_random_state
+// The clock as the game would read it now, for the state hash and tools that rewind the game.
+int64_t kit_clock_state();
+void kit_set_clock_state(int64_t us); // headless only: puts back a reading of kit_clock_state
 
 // ---- Notices: one short line over the picture in the window, never in the back buffer ----
 void kit_show_notice(const char* utf8_text, int ms); // replaces any notice; shown for ms

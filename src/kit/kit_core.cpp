@@ -80,6 +80,14 @@ int32_t kit_now_ms() {
     return static_cast<int32_t>((kit_now_us() / 1000) & 0x7FFFFFFF);
 }
 
+int64_t kit_clock_state() {
+    return kit.backend->now_us();
+}
+
+void kit_set_clock_state(int64_t us) {
+    if (kit.options.headless) set_virtual_clock(us);
+}
+
 void kit_sleep_us(int64_t us) {
     if (us > 0) kit.backend->sleep_us(us);
 }

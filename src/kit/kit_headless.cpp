@@ -29,6 +29,10 @@ void advance_by_wait(int ms) {
 void no_keys(uint8_t*) {}
 } // namespace
 
+void set_virtual_clock(int64_t us) {
+    virtual_us = us;
+}
+
 const KitBackend kit_headless_backend = {
     start_headless, stop_headless,    pump_headless,   present_headless, reset_virtual_clock,
     virtual_now_us, advance_by_sleep, advance_by_wait, no_keys,

@@ -27,6 +27,7 @@ struct KitBackend {
 };
 extern const KitBackend kit_window_backend;
 extern const KitBackend kit_headless_backend;
+void set_virtual_clock(int64_t us); // the headless clock reads us from here on
 
 // Colour and opacity applied to every draw: brightness per channel and the
 // blend opacity, each 0..255 (255 leaves a pixel as it is).

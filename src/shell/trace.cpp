@@ -1,16 +1,10 @@
 #include "shell/trace.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "enemies/enemy.h"
 #include "kit/kit.h"
-#include "player/player_state.h"
-#include "screens/screens.h"
-#include "shell/game_state.h"
-#include "shell/json_writer.h"
-#include "world/world.h"
+#include "shell/state_blocks.h"
 
 namespace {
 
@@ -26,12 +20,12 @@ namespace {
         w.value(record.name);                                                                      \
     }
 
-template <typename Record, typename WriteFields>
-void write_pool(JsonWriter& w, const char* name, const Record* pool, int slots,
-                WriteFields fields) {
+// The trace lists only the slots in use, each with its slot number.
+template <typename Record, size_t Slots, typename WriteFields>
+void write_pool(JsonWriter& w, const char* name, const Record (&pool)[Slots], WriteFields fields) {
     w.key(name);
     w.open('[');
-    for (int slot = 0; slot < slots; ++slot) {
+    for (size_t slot = 0; slot < Slots; ++slot) {
         if (!pool[slot].active) continue;
         w.open('{');
         w.key("slot");
@@ -42,35 +36,33 @@ void write_pool(JsonWriter& w, const char* name, const Record* pool, int slots,
     w.close(']');
 }
 
-void write_key_hold(JsonWriter& w) {
-    static const struct {
-        const char* name;
-        int code;
-    } keys[] = {{"ESCAPE", KEY_ESCAPE}, {"Z", KEY_Z},         {"X", KEY_X},
-                {"K", KEY_K},           {"SPACE", KEY_SPACE}, {"LEFT", KEY_LEFT},
-                {"RIGHT", KEY_RIGHT},   {"DOWN", KEY_DOWN}};
-    w.key("key_hold");
-    w.open('{');
-    for (const auto& k : keys) {
-        w.key(k.name);
-        w.value(key_hold[k.code]);
-    }
+#define TRACE_GLOBALS(LIST) LIST(WRITE_GLOBAL)
+#define TRACE_RECORD(name, FIELDS, start)                                                          \
+    w.key(#name);                                                                                  \
+    w.open('{');                                                                                   \
+    {                                                                                              \
+        const auto& record = name;                                                                 \
+        FIELDS(WRITE_FIELD)                                                                        \
+    }                                                                                              \
     w.close('}');
-}
-
-// ---- hashing: FNV-1a over each listed value in list order ----
-struct Hasher {
-    uint64_t h = 1469598103934665603ULL;
-    void bytes(const void* data, size_t n) {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ p[i]) * 1099511628211ULL;
-    }
-    template <typename T> void value(const T& v) { bytes(&v, sizeof v); }
-};
+#define TRACE_POOL(name, FIELDS)                                                                   \
+    write_pool(w, #name, name,                                                                     \
+               [](JsonWriter& w, const auto& record) { FIELDS(WRITE_FIELD_BUT_ACTIVE) });
+#define TRACE_BLOCK(name) trace_##name##_block(w);
 
 #define HASH_GLOBAL(type, name, start) hasher.value(name);
 #define HASH_FIELD(type, name, start) hasher.value(record.name);
+#define HASH_GLOBALS(LIST) LIST(HASH_GLOBAL)
+#define HASH_RECORD(name, FIELDS, start)                                                           \
+    {                                                                                              \
+        const auto& record = name;                                                                 \
+        FIELDS(HASH_FIELD)                                                                         \
+    }
+#define HASH_POOL(name, FIELDS)                                                                    \
+    for (const auto& record : name) {                                                              \
+        FIELDS(HASH_FIELD)                                                                         \
+    }
+#define HASH_BLOCK(name) hash_##name##_block(hasher);
 
 } // namespace
 
@@ -81,44 +73,9 @@ std::string frame_trace_line(long frame, const std::string& kit_calls) {
     w.value(static_cast<int64_t>(frame));
     w.key("clock_ms");
     w.value(kit_now_ms());
-    GAME_STATE_LIST(WRITE_GLOBAL)
-    int rgb[3];
-    kit_brightness(rgb);
-    w.key("brightness");
-    w.raw("[" + std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) + "," +
-          std::to_string(rgb[2]) + "]");
-    SCREENS_STATE_LIST(WRITE_GLOBAL)
-    w.key("map_width");
-    w.value(map_width);
-    w.key("map_height");
-    w.value(map_height);
-    write_key_hold(w);
-    w.key("player");
-    w.open('{');
-    {
-        const PlayerState& record = player;
-        PLAYER_FIELDS(WRITE_FIELD)
-    }
-    w.close('}');
-    write_pool(w, "enemies", enemies, ENEMY_SLOTS,
-               [](JsonWriter& w, const Enemy& record) { ENEMY_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
-    write_pool(w, "platforms", platforms, PLATFORM_SLOTS,
-               [](JsonWriter& w, const MovingPlatform& record) {
-                   MOVING_PLATFORM_FIELDS(WRITE_FIELD_BUT_ACTIVE)
-               });
-    write_pool(
-        w, "item_blocks", item_blocks, ITEM_BLOCK_SLOTS,
-        [](JsonWriter& w, const ItemBlock& record) { ITEM_BLOCK_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
-    write_pool(w, "pickups", pickups, PICKUP_SLOTS,
-               [](JsonWriter& w, const Pickup& record) { PICKUP_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
-    write_pool(
-        w, "menu_actors", menu_actors, MENU_ACTOR_SLOTS,
-        [](JsonWriter& w, const MenuActor& record) { MENU_ACTOR_FIELDS(WRITE_FIELD_BUT_ACTIVE) });
+    STATE_BLOCKS(TRACE_GLOBALS, TRACE_RECORD, TRACE_POOL, TRACE_BLOCK)
     w.key("hash");
-    char hash_text[24];
-    std::snprintf(hash_text, sizeof hash_text, "\"%016llx\"",
-                  static_cast<unsigned long long>(state_hash()));
-    w.raw(hash_text);
+    w.raw("\"" + hash_text(state_hash()) + "\"");
     w.key("kit");
     w.raw("[" + kit_calls + "]");
     w.close('}');
@@ -126,36 +83,15 @@ std::string frame_trace_line(long frame, const std::string& kit_calls) {
 }
 
 uint64_t state_hash() {
-    Hasher hasher;
-    GAME_STATE_LIST(HASH_GLOBAL)
-    SCREENS_STATE_LIST(HASH_GLOBAL)
-    hasher.value(map_width);
-    hasher.value(map_height);
-    hasher.bytes(key_hold, sizeof key_hold);
-    {
-        const PlayerState& record = player;
-        PLAYER_FIELDS(HASH_FIELD)
-    }
-    for (const Enemy& record : enemies) {
-        ENEMY_FIELDS(HASH_FIELD)
-    }
-    for (const MovingPlatform& record : platforms) {
-        MOVING_PLATFORM_FIELDS(HASH_FIELD)
-    }
-    for (const ItemBlock& record : item_blocks) {
-        ITEM_BLOCK_FIELDS(HASH_FIELD)
-    }
-    for (const Pickup& record : pickups) {
-        PICKUP_FIELDS(HASH_FIELD)
-    }
-    for (const MenuActor& record : menu_actors) {
-        MENU_ACTOR_FIELDS(HASH_FIELD)
-    }
-    const int rows = std::min(map_height + 1, MAP_ROWS);
-    const int cols = std::min(map_width, MAP_STRIDE);
-    for (int r = 0; r < rows && cols > 0; ++r)
-        hasher.bytes(tile_map[r], cols);
+    StateHasher hasher;
+    STATE_BLOCKS(HASH_GLOBALS, HASH_RECORD, HASH_POOL, HASH_BLOCK)
     return hasher.h;
+}
+
+std::string hash_text(uint64_t hash) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 bool dump_map(const std::string& path) {

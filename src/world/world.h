@@ -83,7 +83,7 @@ void set_tile(int row, int col, uint8_t code);
 inline bool is_solid(uint8_t code) {
     return code < SOLID_BELOW;
 }
-// Empties the grid and the pools (program start, test resets).
+// Empties the grid (program start; reset_game_state empties the pools).
 void reset_world();
 
 // ---- stage maps (map_file.cpp, spawn.cpp) ----

@@ -36,10 +36,4 @@ void reset_world() {
     map_width = 0;
     map_height = 0;
     failed_map_path[0] = '\0';
-    for (MovingPlatform& p : platforms)
-        p = MovingPlatform{};
-    for (ItemBlock& b : item_blocks)
-        b = ItemBlock{};
-    for (Pickup& p : pickups)
-        p = Pickup{};
 }

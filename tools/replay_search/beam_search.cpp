@@ -10,7 +10,7 @@
 #include "game_driver.h"
 #include "player/player_state.h"
 #include "shell/game_state.h"
-#include "snapshot.h"
+#include "shell/snapshot.h"
 
 namespace {
 

@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include "kit/kit.h"
-#include "player/player_state.h"
-#include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -21,30 +19,20 @@ void keys_to_states(uint8_t keys, uint8_t states[256]) {
 
 } // namespace
 
-// The same order of start-up as the program's headless run, so a script
-// found here replays there frame for frame.
+// The program's own session and frame, so a script found here replays there
+// frame for frame.
 bool start_game(const DriverOptions& options) {
     if (chdir(options.data_dir.c_str()) != 0) return false;
-    KitOptions kit;
-    kit.headless = true;
-    kit.render = false;
-    kit.seed = options.seed;
-    kit_configure(kit);
-    kit_trace_enable(false);
-    mini_game = false;
-    reset_game_state();
-    stage = options.stage;
-    if (start_up() != 0) return false;
-    return kit_pump_messages() == 0;
+    SessionOptions session;
+    session.seed = options.seed;
+    session.stage = options.stage;
+    return start_session(session) == 0;
 }
 
 bool play_frame(uint8_t keys) {
     uint8_t states[256];
     keys_to_states(keys, states);
-    kit_feed_keys(states);
-    if (!run_frame_scene()) return false;
-    present_frame();
-    return pace_and_pump();
+    return run_frame(states, nullptr) == FrameEnd::NEXT;
 }
 
 std::string input_script_text(const std::vector<uint8_t>& keys, unsigned seed,
