@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "kit/kit.h"
-#include "shell/game_state.h"
+#include "shell/session.h"
 
 namespace {
 // Plain storage: the folder is removed by an exit handler, which may run
@@ -21,14 +20,10 @@ void remove_fuzz_folder() {
 } // namespace
 
 void start_fuzz_kit(bool render) {
-    KitOptions options;
-    options.headless = true;
+    SessionOptions options;
     options.render = render;
-    kit_end();
-    kit_configure(options);
-    kit_trace_enable(false);
-    kit_init();
-    reset_game_state();
+    options.assets = false;
+    start_session(options);
 }
 
 const std::string& fuzz_folder() {

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "player/player_state.h"
 #include "shell/game_state.h"
+#include "shell/session.h"
 #include "world/world.h"
 
 namespace {
@@ -44,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         keys[KEY_LEFT] = (pick & 2) != 0;
         keys[KEY_X] = (pick & 4) != 0;
         keys[KEY_Z] = (pick & 8) != 0;
-        kit_feed_keys(keys);
-        if (!run_frame_scene()) break;
-        pace_and_pump();
+        const FrameEnd end = run_frame(keys, nullptr);
+        if (end == FrameEnd::QUIT) break;
         check("after a play frame");
+        if (end == FrameEnd::LOOP_ENDED) break;
     }
     return 0;
 }

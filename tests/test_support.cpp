@@ -3,19 +3,16 @@
 #include <unistd.h>
 
 #include "kit/kit.h"
-#include "shell/game_state.h"
+#include "shell/session.h"
 #include "world/world.h"
 
 void start_headless_game(bool render, unsigned seed) {
-    KitOptions options;
-    options.headless = true;
+    SessionOptions options;
     options.render = render;
     options.seed = seed;
-    kit_end();
-    kit_configure(options);
-    kit_init();
-    kit_trace_enable(true);
-    reset_game_state();
+    options.trace = true;
+    options.assets = false;
+    start_session(options);
     kit_trace_take();
 }
 

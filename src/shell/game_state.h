@@ -57,6 +57,8 @@ void update_fade();
 // back buffer as draw target, then every asset and the opening fade-in.
 // -1 when the kit cannot start.
 int start_up();
+// The same without the assets: the kit opened and the back buffer set.
+int open_kit();
 
 // First half of a frame: clear, keys, Escape, fade, one scene. False when
 // the loop ends before the scene (a clearing failure or Escape).

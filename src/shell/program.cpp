@@ -5,38 +5,36 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "player/player_state.h"
 #include "shell/assets.h"
 #include "shell/best_score_dir.h"
 #include "shell/data_folder.h"
 #include "shell/game_state.h"
 #include "shell/input_script.h"
 #include "shell/options.h"
+#include "shell/session.h"
 #include "shell/trace.h"
 #include "world/world.h"
 
 namespace {
 
 // Everything that happens around the frames in a headless or recorded run.
-struct Harness {
+struct Harness final : FrameHooks {
     explicit Harness(const Options& o) : options(o) {}
     const Options& options;
     InputScript script;
     bool scripted = false;
     InputRecorder recorder;
     std::FILE* trace = nullptr;
+    long frame = 0;
 
-    void before_frame(long frame) {
-        if (scripted) kit_feed_keys(keys_for_frame(script, frame));
-    }
-    void after_scene(long frame) {
+    void after_scene() override {
         if (recorder.file) record_frame(recorder, frame, key_hold);
         if (!trace) return;
         const std::string line = frame_trace_line(frame, kit_trace_take());
         std::fwrite(line.data(), 1, line.size(), trace);
         std::fputc('\n', trace);
     }
-    void after_present(long frame) {
+    void after_present() override {
         for (const FrameFile& f : options.screenshots)
             if (f.frame == frame && kit_save_screenshot(f.path.c_str()) != 0)
                 std::fprintf(stderr, "nupurika: cannot write screenshot '%s'\n", f.path.c_str());
@@ -47,18 +45,13 @@ struct Harness {
 };
 
 void run_frames(Harness& harness, long last_frame) {
-    if (kit_pump_messages() != 0) return;
     for (long frame = 1;; ++frame) {
-        harness.before_frame(frame);
-        const bool go_on = run_frame_scene();
-        if (!go_on) {
-            if (harness.recorder.file) record_frame(harness.recorder, frame, key_hold);
-            return;
-        }
-        harness.after_scene(frame);
-        present_frame();
-        harness.after_present(frame);
-        if (!pace_and_pump()) return;
+        harness.frame = frame;
+        const uint8_t* keys = harness.scripted ? keys_for_frame(harness.script, frame) : nullptr;
+        const FrameEnd end = run_frame(keys, &harness);
+        if (end == FrameEnd::QUIT && harness.recorder.file)
+            record_frame(harness.recorder, frame, key_hold);
+        if (end != FrameEnd::NEXT) return;
         if (last_frame > 0 && frame >= last_frame) return;
     }
 }
@@ -70,9 +63,19 @@ unsigned long choose_seed(const Options& options, const Harness& harness) {
     return static_cast<unsigned long>(std::time(nullptr)) & 0xFFFFFFFFUL;
 }
 
-int start_and_run(const Options& options, Harness& harness) {
-    if (start_up() != 0) return -1;
-    run_frames(harness, options.frames);
+int start_and_run(const Options& options, Harness& harness, unsigned long seed) {
+    SessionOptions session;
+    session.headless = options.headless;
+    session.render = options.render;
+    session.seed = static_cast<uint32_t>(seed);
+    session.trace = harness.trace != nullptr;
+    session.mini_game = options.mini_game;
+    session.stage = options.stage;
+    session.lives = options.lives;
+    session.score = static_cast<int32_t>(options.score);
+    const int started = start_session(session);
+    if (started < 0) return -1;
+    if (started == 0) run_frames(harness, options.frames);
     kit_end();
     if (failed_map_path[0] != '\0') {
         std::fprintf(stderr, "nupurika: cannot open the stage map '%s'\n", failed_map_path);
@@ -129,20 +132,7 @@ int run_program(int argc, char** argv) {
     }
     choose_best_score_dir(data_place);
 
-    KitOptions kit;
-    kit.headless = options.headless;
-    kit.render = options.render;
-    kit.seed = static_cast<uint32_t>(seed);
-    kit_configure(kit);
-    kit_trace_enable(harness.trace != nullptr);
-
-    mini_game = options.mini_game;
-    reset_game_state();
-    stage = options.stage;
-    if (options.lives > 0) player.lives = options.lives;
-    player.score = static_cast<int32_t>(options.score);
-
-    const int status = start_and_run(options, harness);
+    const int status = start_and_run(options, harness, seed);
     stop_recording(harness.recorder);
     if (harness.trace) std::fclose(harness.trace);
     return status;

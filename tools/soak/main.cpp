@@ -20,6 +20,7 @@
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/input_script.h"
+#include "shell/session.h"
 #include "world/world.h"
 
 namespace {
@@ -99,21 +100,23 @@ std::string make_play_folder(const std::string& data_dir) {
     return folder;
 }
 
-// The same order of start-up as the program, so a run's recorded keys replay
-// there: nupurika --headless --seed S --stage N [--mini-game] --input FILE.
-void start_run(const Setup& setup, unsigned seed, bool render) {
-    KitOptions kit;
-    kit.headless = true;
-    kit.render = render;
-    kit.seed = seed;
-    kit_end();
-    kit_configure(kit);
-    kit_trace_enable(false);
-    mini_game = setup.mini;
-    reset_game_state();
-    stage = setup.stage;
-    start_up();
+// The program's own session, so a run's recorded keys replay there:
+// nupurika --headless --seed S --stage N [--mini-game] --input FILE.
+bool start_run(const Setup& setup, unsigned seed, bool render) {
+    SessionOptions session;
+    session.render = render;
+    session.seed = seed;
+    session.mini_game = setup.mini;
+    session.stage = setup.stage;
+    return start_session(session) == 0;
 }
+
+// Records the keys of each frame as the program's --record does.
+struct KeyRecording final : FrameHooks {
+    InputRecorder recorder;
+    long frame = 0;
+    void after_scene() override { record_frame(recorder, frame, key_hold); }
+};
 
 // Counts what this frame brought, from the state before and after it.
 struct Watch {
@@ -140,37 +143,34 @@ void count(const Watch& before, const Watch& after, Tally& t) {
 bool soak_run(unsigned index, unsigned seed, const SoakOptions& o, Tally& tally) {
     const Setup& setup = SETUPS[index];
     std::fprintf(stderr, "soak: %s seed %u\n", setup.name, seed);
-    start_run(setup, seed, o.render);
+    const bool started = start_run(setup, seed, o.render);
     RandomPlayer random_player;
     // One run in four mostly stands still, so its stage clock can run out;
     // the first seed idles in the mini game, whose clock is the shortest.
     start_random_player(random_player, seed * SETUP_COUNT + index, setup.expert,
                         (seed + index) % 4 == 1);
-    InputRecorder recorder;
+    KeyRecording recording;
     const std::string keys_path = "keys.txt";
-    start_recording(recorder, keys_path, seed);
-    bool ok = kit_pump_messages() == 0;
-    std::string broken = ok ? broken_invariant() : "the kit did not start";
+    start_recording(recording.recorder, keys_path, seed);
+    std::string broken = started ? broken_invariant() : "the kit did not start";
     long frame = 1;
-    for (; ok && broken.empty() && frame <= o.frames; ++frame) {
+    for (; broken.empty() && frame <= o.frames; ++frame) {
         uint8_t keys[256];
         next_keys(random_player, keys);
-        kit_feed_keys(keys);
         const Watch before = watch();
-        if (!run_frame_scene()) {
+        recording.frame = frame;
+        const FrameEnd end = run_frame(keys, &recording);
+        if (end == FrameEnd::QUIT) {
             broken = "the frame loop ended (a stage map is missing?)";
             break;
         }
-        record_frame(recorder, frame, key_hold);
-        present_frame();
-        ok = pace_and_pump();
-        if (!ok) broken = "the kit shut down";
+        if (end == FrameEnd::LOOP_ENDED) broken = "the kit shut down";
         if (failed_map_path[0]) broken = std::string("missing stage map ") + failed_map_path;
         count(before, watch(), tally);
         ++tally.frames;
         if (broken.empty()) broken = broken_invariant();
     }
-    stop_recording(recorder);
+    stop_recording(recording.recorder);
     ++tally.runs;
     if (broken.empty()) return true;
     char folder[4096] = "";
