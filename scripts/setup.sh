@@ -12,7 +12,7 @@ packages=(
     libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev
     help2man dpkg-dev file
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 scripts/need_packages.sh "${packages[@]}"
