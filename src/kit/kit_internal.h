@@ -55,12 +55,7 @@ inline bool kit_renders() {
     return kit.back_buffer != nullptr;
 }
 
-// ---- software compositing (kit_blit.cpp) ----
-bool create_back_buffer();
-void free_back_buffer();
-// Copies the rectangle `from` of an ARGB8888 surface with its top-left at
-// (x, y) on the back buffer, clipped to the screen, modulated by brightness
-// and opacity; use_alpha honours the picture's own alpha.
+// ---- checks before decoding ----
 // A WAV with a playable format or an MP3 by its first bytes; false for
 // anything else, which is never handed to the decoder (kit_sound_check.cpp).
 bool sound_header_sane(const char* path);
@@ -69,6 +64,12 @@ bool sound_header_sane(const char* path);
 // nullptr for anything else (kit_picture_check.cpp).
 SDL_Surface* load_checked_picture(const char* path);
 
+// ---- software compositing (kit_blit.cpp) ----
+bool create_back_buffer();
+void free_back_buffer();
+// Copies the rectangle `from` of an ARGB8888 surface with its top-left at
+// (x, y) on the back buffer, clipped to the screen, modulated by brightness
+// and opacity; use_alpha honours the picture's own alpha.
 void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y, bool mirrored,
                          bool use_alpha);
 // Fills the rectangle with inclusive corners in colour 0xRRGGBB, modulated.
