@@ -210,10 +210,11 @@ TEST_F(DrawnTiles, EnemyBodiesFillTheirHitboxesInEveryFrame) {
         for (int frame = 0; frame < 3; ++frame) {
             SCOPED_TRACE("kind " + std::to_string(kind) + " frame " + std::to_string(frame));
             const EnemyKind& k = enemy_kinds[kind];
-            int image = kind < 10 ? small[size_t(kind * 4 + frame)]
-                                  : large[size_t((kind - 10) * 4 + frame)];
+            const bool is_large = kind >= FIRST_LARGE_KIND;
+            int image = is_large ? large[size_t((kind - FIRST_LARGE_KIND) * 4 + frame)]
+                                 : small[size_t(kind * 4 + frame)];
             ASSERT_NE(image, -1);
-            expect_body_fits(draw(image, kind < 10 ? 32 : 64, kind < 10 ? 48 : 64), k.box_left,
+            expect_body_fits(draw(image, is_large ? 64 : 32, is_large ? 64 : 48), k.box_left,
                              k.box_top, k.box_right, k.box_bottom);
         }
 }

@@ -159,7 +159,7 @@ TEST_F(EnemyDrawHit, GunDefeatPaysByHowHighTheShotLands) {
     player.weapon = 2;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.depth);
-        Enemy& e = place_enemy(0, TARGET_KIND, 4, 6); // hitbox y 128..181
+        Enemy& e = place_enemy(0, KIND_TARGET, 4, 6); // hitbox y 128..181
         const int centre = (2 * e.y + e.box_top + e.box_bottom) / 2;
         const int top = centre + c.depth;
         player.score = 0;

@@ -336,7 +336,7 @@ TEST_F(EnemyMotion, OnlyEnemiesWithinAScreenOfThePlayerTakePart) {
 TEST_F(EnemyMotion, TargetsBounceOffTheTopAndOffFloorsBelow) {
     mini_game = true;
     fill_cells(12, 12, 0, 59, SOLID);
-    Enemy& e = place_enemy(0, TARGET_KIND, 0, 10);
+    Enemy& e = place_enemy(0, KIND_TARGET, 0, 10);
     e.vy = -3;
     update_enemy(e);
     EXPECT_EQ(e.y, -5);

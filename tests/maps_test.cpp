@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr uint8_t CODE_GOAL = 65;
-constexpr int KIND_GOAL = 101;
-constexpr int KIND_COIN = 100;
-constexpr int KIND_HEART = 102;
-constexpr int KIND_ONE_UP = 103;
-constexpr int KIND_STAR = 104;
+constexpr uint8_t CODE_GOAL = PICKUP_GOAL - PICKUP_KIND_OFFSET;
 constexpr int KIND_SWORD = 1;
 constexpr int KIND_GUN = 2;
 
@@ -44,6 +39,11 @@ const StageMap EXPERT_STAGES[] = {
     {"emap3.dat", 280, 30, {0, 1, 3, 10, 11, 12, 13}, {0, 3, 4}},
     {"emap4.dat", 320, 30, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {0, 3, 4, 6}},
 };
+
+// Names the case by its map in test listings.
+void PrintTo(const StageMap& m, std::ostream* os) {
+    *os << m.file;
+}
 
 std::string read_generated(const std::string& name) {
     std::ifstream in(std::string(NUPURIKA_DATA_DIR) + "/map/" + name, std::ios::binary);
@@ -141,19 +141,19 @@ TEST_P(StageMaps, LoadsAsDrawn) {
     EXPECT_TRUE(ground_below) << "the player would start over a pit";
 
     EXPECT_EQ(got.goals, 1);
-    EXPECT_EQ(count_of(got.pickups_by_kind, KIND_GOAL), 1);
+    EXPECT_EQ(count_of(got.pickups_by_kind, PICKUP_GOAL), 1);
     // Every enemy drawn in the map fits the pool and gets the kind it was drawn as.
     EXPECT_EQ(total(got.enemies_by_kind), got.enemy_codes);
     EXPECT_EQ(kinds(got.enemies_by_kind), stage.enemy_kinds);
     EXPECT_EQ(got.platform_kinds, stage.platform_kinds);
-    EXPECT_FALSE(got.enemies_by_kind.count(TARGET_KIND)) << "targets belong to the mini game";
+    EXPECT_FALSE(got.enemies_by_kind.count(KIND_TARGET)) << "targets belong to the mini game";
 
     // Something to find on every stage.
-    EXPECT_GE(count_of(got.pickups_by_kind, KIND_COIN), 10);
-    EXPECT_GE(count_of(got.blocks_by_kind, KIND_COIN), 3) << "hidden coin blocks";
-    EXPECT_TRUE(got.pickups_by_kind.count(KIND_HEART));
-    EXPECT_TRUE(got.pickups_by_kind.count(KIND_ONE_UP));
-    EXPECT_TRUE(got.pickups_by_kind.count(KIND_STAR));
+    EXPECT_GE(count_of(got.pickups_by_kind, PICKUP_COIN), 10);
+    EXPECT_GE(count_of(got.blocks_by_kind, PICKUP_COIN), 3) << "hidden coin blocks";
+    EXPECT_TRUE(got.pickups_by_kind.count(PICKUP_HEART));
+    EXPECT_TRUE(got.pickups_by_kind.count(PICKUP_ONE_UP));
+    EXPECT_TRUE(got.pickups_by_kind.count(PICKUP_STAR));
     EXPECT_TRUE(got.blocks_by_kind.count(KIND_SWORD) || got.blocks_by_kind.count(KIND_GUN))
         << "a weapon block";
 }
@@ -181,7 +181,7 @@ void expect_complete_set(const StageMap (&set)[4]) {
         EXPECT_EQ(got.enemies_by_kind.count(11) > 0, stage >= 3)
             << set[stage - 1].file << ": the rice cooker breeds only on stages 3 and 4";
     }
-    for (int kind = 0; kind < TARGET_KIND; ++kind)
+    for (int kind = 0; kind < KIND_TARGET; ++kind)
         EXPECT_TRUE(enemy_kinds.count(kind)) << "no stage has enemy kind " << kind;
     EXPECT_EQ(platform_kinds, (std::set<int>{0, 3, 4, 6}));
     EXPECT_TRUE(block_kinds.count(KIND_SWORD));
@@ -201,8 +201,8 @@ TEST(StageMapSets, ExpertStagesHaveMoreEnemiesAndFewerHearts) {
         const Loaded expert = load(EXPERT_STAGES[i].file);
         EXPECT_GT(total(expert.enemies_by_kind), total(normal.enemies_by_kind))
             << EXPERT_STAGES[i].file;
-        EXPECT_LT(count_of(expert.pickups_by_kind, KIND_HEART),
-                  count_of(normal.pickups_by_kind, KIND_HEART))
+        EXPECT_LT(count_of(expert.pickups_by_kind, PICKUP_HEART),
+                  count_of(normal.pickups_by_kind, PICKUP_HEART))
             << EXPERT_STAGES[i].file;
     }
 }

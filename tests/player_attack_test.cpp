@@ -202,7 +202,7 @@ TEST_F(PlayerAttack, ShotHitsAtItsOwnHeightInWorldCoordinates) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
         player.score = 0;
-        Enemy& e = place_enemy(0, TARGET_KIND, 0, 0);
+        Enemy& e = place_enemy(0, KIND_TARGET, 0, 0);
         e.x = 500 - 19; // hitbox x 500..526
         e.y = c.y;
         attack_enemies(player);

@@ -28,7 +28,7 @@ class TargetSpawner : public ::testing::Test {
 
 TEST_F(TargetSpawner, FiveLiveTargetsGetASixthSixGetNone) {
     for (int slot = 0; slot < 5; ++slot)
-        place_enemy(slot * 2, TARGET_KIND, 3, 6);
+        place_enemy(slot * 2, KIND_TARGET, 3, 6);
     spawn_targets();
     EXPECT_EQ(live_enemies(), 6);
     EXPECT_TRUE(enemies[1].active); // the lowest free slot
@@ -38,7 +38,7 @@ TEST_F(TargetSpawner, FiveLiveTargetsGetASixthSixGetNone) {
 
 TEST_F(TargetSpawner, DyingTargetsAndOnesFreedThisFrameStillCount) {
     for (int slot = 0; slot < 6; ++slot)
-        place_enemy(slot, TARGET_KIND, 3, 6);
+        place_enemy(slot, KIND_TARGET, 3, 6);
     enemies[2].dying = true;
     enemies[2].dying_timer = 1; // its blink ends in this frame's draw
     spawn_targets();
@@ -46,7 +46,7 @@ TEST_F(TargetSpawner, DyingTargetsAndOnesFreedThisFrameStillCount) {
     EXPECT_EQ(live_enemies(), 5);
     spawn_targets();
     EXPECT_TRUE(enemies[2].active);
-    EXPECT_EQ(enemies[2].kind, TARGET_KIND);
+    EXPECT_EQ(enemies[2].kind, KIND_TARGET);
 }
 
 TEST_F(TargetSpawner, NewTargetsTakeRowThenColumnThenSpeedFromTheDraws) {

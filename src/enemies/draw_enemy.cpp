@@ -9,7 +9,6 @@ constexpr int WALK_CYCLE = 40;
 constexpr int STUN_FRAME = 1;
 constexpr int DEFEAT_FRAME = 3;
 constexpr int FRAMES_PER_KIND = 4;
-constexpr int FIRST_LARGE_KIND = 10; // kinds from here use the 64 x 64 sheet
 
 // Frame 1, 0, 1, 2 for ten counts each.
 int walk_frame(int counter) {
@@ -18,12 +17,12 @@ int walk_frame(int counter) {
 }
 
 void draw_frame(const Enemy& e, int frame) {
-    if (e.kind < 0 || e.kind >= ENEMY_KINDS) return; // no sprite for unknown kinds
+    if (!known_kind(e.kind)) return; // no sprite for unknown kinds
     const int image = e.kind < FIRST_LARGE_KIND
                           ? enemy01_tiles[FRAMES_PER_KIND * e.kind + frame]
                           : enemy02_tiles[FRAMES_PER_KIND * (e.kind - FIRST_LARGE_KIND) + frame];
-    const int sx = e.x - player.pos_x + player.screen_x;
-    const int sy = e.y - player.pos_y + player.screen_y;
+    const int sx = screen_x_of(e.x);
+    const int sy = screen_y_of(e.y);
     if (e.facing_right)
         kit_draw_image_mirrored(sx, sy, image, 1);
     else

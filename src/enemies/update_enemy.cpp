@@ -10,10 +10,6 @@ namespace {
 constexpr int GATE_X = 640; // farther than a screen away an enemy waits
 constexpr int GATE_Y = 480;
 
-int moved(int position, double speed) {
-    return static_cast<int>(position + speed);
-}
-
 // Targets bounce between the map's top, its bottom and any floor below them.
 void move_in_mini_game(Enemy& e) {
     const int map_bottom = map_height * TILE_SIZE;
@@ -94,12 +90,17 @@ bool update_enemy(Enemy& enemy) {
         move_in_mini_game(enemy);
         return true;
     }
-    if (enemy.kind == 10)
+    switch (motion_of(enemy)) {
+    case MOTION_FLY:
         fly(enemy);
-    else if (enemy.kind == 12)
+        break;
+    case MOTION_HOME:
         home_in(enemy);
-    else
+        break;
+    case MOTION_WALK:
         walk_enemy(enemy);
+        break;
+    }
     hurt_player_on_contact(enemy);
     return true;
 }

@@ -12,13 +12,10 @@ constexpr int JUMP_LIFT = 5; // px lifted at once on take-off
 constexpr double JUMP_SPEED = -15.0;
 constexpr double HEAD_BUMP_SPEED = 1.0;
 constexpr int FALL_OUT_MARGIN = 10; // px above the map's bottom edge
-constexpr int DASH_REACH_X = 48;    // kind 8 wakes when the player is this close
+constexpr int DASH_REACH_X = 48;    // the fake fish wakes when the player is this close
 constexpr int DASH_REACH_Y = 32;
 constexpr double DASH_SPEED = 10.0;
 
-int moved(int position, double speed) {
-    return static_cast<int>(position + speed);
-}
 int column_of(int x) {
     return x / TILE_SIZE;
 }
@@ -49,7 +46,8 @@ void count_offspring_cycle(Enemy& e) {
         --e.action_timer;
 }
 
-// Kinds 3 and 4 wait out their timer, then take off from rest.
+// Jumpers wait out their timer, then take off from rest; the capacitor
+// turns to the player as it leaves the ground.
 void jump_when_rested(Enemy& e) {
     if (e.action_timer != 0) {
         --e.action_timer;
@@ -60,10 +58,10 @@ void jump_when_rested(Enemy& e) {
     e.vy = JUMP_SPEED;
     e.action_timer = kit_random(50) + 50;
     e.airborne = true;
-    if (e.kind == 4) e.facing_right = player.pos_x >= e.x;
+    if (e.kind == KIND_CAPACITOR) e.facing_right = player.pos_x >= e.x;
 }
 
-// Kind 7 mirrors the player's jump; step 8 marks it airborne.
+// The long neck mirrors the player's jump; the floor test marks it airborne.
 void jump_with_player(Enemy& e) {
     if (player.jumping && !e.airborne && e.vy == 0.0) {
         e.y -= JUMP_LIFT;
@@ -100,7 +98,7 @@ void turn_at_random(Enemy& e) {
     e.facing_right = !e.facing_right;
 }
 
-// Kind 8 hovers until the player comes close, then dashes at them for good.
+// The fake fish hovers until the player comes close, then dashes at them for good.
 void start_dash(Enemy& e) {
     if (e.action_timer != 0) return;
     const int dx = player.pos_x - e.x;
@@ -117,16 +115,16 @@ void start_dash(Enemy& e) {
 
 // Left side first, so with no floor on either side the enemy turns right.
 void turn_at_ledges(Enemy& e) {
-    if (e.kind == 2 || e.kind == 5) return;
+    if (e.kind == KIND_FACE || e.kind == KIND_AMMONITE) return; // they walk off ledges
     if (e.vy != 0.0 || e.airborne) return;
     const int row = floor_row(e);
     if (!solid_at(row, column_of(e.x + e.box_left - 1))) {
-        if (e.kind == 8)
+        if (e.kind == KIND_FAKE_FISH)
             e.vx = -e.vx;
         else
             e.facing_right = true;
     } else if (!solid_at(row, column_of(e.x + e.box_right + 1))) {
-        if (e.kind == 8)
+        if (e.kind == KIND_FAKE_FISH)
             e.vx = -e.vx;
         else
             e.facing_right = false;
@@ -134,11 +132,11 @@ void turn_at_ledges(Enemy& e) {
 }
 
 void move_sideways(Enemy& e) {
-    if (e.kind == 8) {
+    if (e.kind == KIND_FAKE_FISH) {
         e.x = moved(e.x, -e.vx);
         return;
     }
-    if (e.kind == 4 && !e.airborne) return; // kind 4 only travels while hopping
+    if (e.kind == KIND_CAPACITOR && !e.airborne) return; // it only travels while hopping
     e.x = e.facing_right ? moved(e.x, e.vx) : moved(e.x, -e.vx);
 }
 
@@ -173,21 +171,21 @@ void stop_at_map_sides(Enemy& e) {
 } // namespace
 
 void walk_enemy(Enemy& e) {
-    if (e.kind == 11) count_offspring_cycle(e);
-    if (e.kind == 3 || e.kind == 4) jump_when_rested(e);
-    if (e.kind == 7) jump_with_player(e);
-    if (e.kind != 8) e.y = moved(e.y, e.vy); // kind 8 hovers at its height
+    if (buds_offspring(e)) count_offspring_cycle(e);
+    if (e.kind == KIND_JUMP_WIRE || e.kind == KIND_CAPACITOR) jump_when_rested(e);
+    if (e.kind == KIND_LONG_NECK) jump_with_player(e);
+    if (e.kind != KIND_FAKE_FISH) e.y = moved(e.y, e.vy); // the fish hovers at its height
     fall_and_land(e);
     bump_head(e);
     if (e.y + e.box_bottom > map_height * TILE_SIZE - FALL_OUT_MARGIN) e.active = false;
     if (!floor_below(e)) e.airborne = true;
     if (e.y + e.box_top < 0) e.y = -e.box_top;
-    if (e.kind == 1 || e.kind == 13) turn_at_random(e);
-    if (e.kind == 8) start_dash(e);
+    if (e.kind == KIND_ISLAND || e.kind == KIND_ONE_EYED_BOMB) turn_at_random(e);
+    if (e.kind == KIND_FAKE_FISH) start_dash(e);
     turn_at_ledges(e);
-    if (e.kind == 5) e.facing_right = player.pos_x >= e.x;
+    if (e.kind == KIND_AMMONITE) e.facing_right = player.pos_x >= e.x;
     move_sideways(e);
     stop_at_walls(e);
     stop_at_map_sides(e);
-    if (e.kind == 8) e.facing_right = false; // always drawn facing left
+    if (e.kind == KIND_FAKE_FISH) e.facing_right = false; // always drawn facing left
 }

@@ -73,8 +73,8 @@ void gun_frame(int f, int sx, int sy) {
                                             : player.pos_x - player.hit_left - player.hit_right - 5;
     }
     if (f >= SHOT_FROM && f <= SHOT_TO) {
-        const int x = player.shot_x - player.pos_x + sx;
-        draw_facing(x, player.shot_y - player.pos_y + sy, x, effect_tiles[SHOT_TILE]);
+        const int x = screen_x_of(player.shot_x);
+        draw_facing(x, screen_y_of(player.shot_y), x, effect_tiles[SHOT_TILE]);
         player.shot_x += player.facing_right ? SHOT_STEP : -SHOT_STEP;
         attack_enemies(player); // the shot flies through walls and targets alike
     }
@@ -106,13 +106,22 @@ void attack_enemies(const PlayerState& p) {
     int left, top, right, bottom;
     switch (p.weapon) {
     case KICK:
-        left = 25, top = 34, right = 53, bottom = 38;
+        left = 25;
+        top = 34;
+        right = 53;
+        bottom = 38;
         break;
     case SWORD:
-        left = 20, top = 0, right = 80, bottom = 64;
+        left = 20;
+        top = 0;
+        right = 80;
+        bottom = 64;
         break;
     case GUN:
-        left = p.shot_x - 12, top = p.shot_y + 30, right = p.shot_x + 25, bottom = p.shot_y + 34;
+        left = p.shot_x - 12;
+        top = p.shot_y + 30;
+        right = p.shot_x + 25;
+        bottom = p.shot_y + 34;
         break;
     default:
         return; // an empty box hits nothing

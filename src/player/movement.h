@@ -20,11 +20,6 @@ inline bool solid_under_columns(const PlayerState& p, int row) {
            is_solid(tile_at(row, right_foot_column(p)));
 }
 
-// Positions move by the velocity and truncate toward zero.
-inline int32_t moved(int32_t position, double velocity) {
-    return static_cast<int32_t>(position + velocity);
-}
-
 // The vertical half of the step: jump boost and its end, ground test, the
 // vertical move with fall-out, hidden blocks, ceiling, gravity and landing.
 void move_player_vertically();

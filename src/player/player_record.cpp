@@ -6,10 +6,32 @@
 
 PlayerState player;
 
+namespace {
+
+// Sheets that are never loaded (a failed start) must still hold invalid
+// handles. Defined after player in this file, so it runs after the record's
+// own initialisation.
+struct InvalidSheetHandles {
+    InvalidSheetHandles() {
+        std::fill(std::begin(player.player_tiles), std::end(player.player_tiles), -1);
+        std::fill(std::begin(player.player2_tiles), std::end(player.player2_tiles), -1);
+        std::fill(std::begin(player.player3_tiles), std::end(player.player3_tiles), -1);
+        std::fill(std::begin(player.statusbar_tiles), std::end(player.statusbar_tiles), -1);
+        std::fill(std::begin(player.number_tiles), std::end(player.number_tiles), -1);
+        std::fill(std::begin(player.number2_tiles), std::end(player.number2_tiles), -1);
+    }
+} invalid_sheet_handles;
+
+} // namespace
+
+int32_t start_lives() {
+    return mini_game ? MINI_GAME_LIVES : START_LIVES;
+}
+
 void apply_start_setting() {
     PlayerState fresh;
     fresh.time_limit = mini_game ? 60 : 120;
-    fresh.lives = mini_game ? 1 : 3;
+    fresh.lives = start_lives();
     fresh.weapon = mini_game ? 2 : 0;
     // The image handles survive: they are loaded once.
     std::copy(std::begin(player.player_tiles), std::end(player.player_tiles), fresh.player_tiles);

@@ -5,6 +5,10 @@
 
 #include "shell/state_list.h"
 
+constexpr int32_t START_LIVES = 3;     // a new game's tries
+constexpr int32_t MINI_GAME_LIVES = 1; // the mini game gives one try
+constexpr int32_t MAX_LIVES = 9;       // one-ups stop counting here
+
 // Start values; time_limit, lives and weapon follow the mini-game setting
 // (apply_start_setting).
 // clang-format off
@@ -13,7 +17,7 @@
     X(int32_t, hp, 3)             /* health; never negative */                                 \
     X(int32_t, hp_max, 3)         /* health ceiling and divisor of the health bar */           \
     X(int32_t, time_limit, 120)   /* seconds on the stage clock (60 in the mini game) */       \
-    X(int32_t, lives, 3)          /* tries left, counting this one, 0..9 */                    \
+    X(int32_t, lives, START_LIVES) /* tries left, counting this one, 0..MAX_LIVES */        \
     X(int32_t, score, 0)          /* points of the running game */                             \
     X(int32_t, hurt_timer, 0)     /* knock-back and grace frames after damage */               \
     /* ---- position and motion ---- */                                                        \
@@ -62,8 +66,20 @@ struct PlayerState {
 
 extern PlayerState player;
 
+// Where a world point appears on screen: the view shows the player's sprite
+// box at (screen_x, screen_y).
+inline int screen_x_of(int world_x) {
+    return world_x - player.pos_x + player.screen_x;
+}
+inline int screen_y_of(int world_y) {
+    return world_y - player.pos_y + player.screen_y;
+}
+
 // The start values of a new program, with the mini-game rule applied.
 void apply_start_setting();
+
+// The tries a game (or a continue) starts with: fewer in the mini game.
+int32_t start_lives();
 
 // Prepares the record for a new stage (keeps lives, score, weapon, star).
 void reset_player(PlayerState& p);

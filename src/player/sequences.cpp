@@ -1,7 +1,6 @@
 #include "kit/kit.h"
 #include "player/player_sequences.h"
 #include "player/player_state.h"
-#include "screens/screens.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 
@@ -35,10 +34,6 @@ constexpr int MISS_MUSIC_STOP = 10;
 constexpr int MISS_JINGLE = 140;
 constexpr int MISS_FADE = 180;
 
-void play_once(int sound) {
-    kit_play_sound(sound, 1, 1);
-}
-
 void play_clear_events(int f) {
     if (f == CLEAR_WHOOSH_1 || f == CLEAR_WHOOSH_2) play_once(se_kazekiri);
     if (f == CLEAR_LEAP) {
@@ -66,12 +61,9 @@ void count_time_bonus(int f) {
 
 void go_to_next_stage() {
     ++stage;
-    scene = SCENE_INTERLUDE;
-    interlude_frame = 0;
+    enter_interlude();
     player.hp = player.hp_max;
-    fade_done = false;
-    fade_state = FADE_IN;
-    kit_wait_ms(1000); // the last frame stays up while the window keeps answering
+    fade_in_next_scene();
 }
 
 } // namespace

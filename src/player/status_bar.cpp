@@ -1,12 +1,14 @@
 #include "kit/kit.h"
 #include "player/player_state.h"
 #include "shell/assets.h"
+#include "world/world.h"
 
 namespace {
 
 constexpr int HEALTH_BAR_WIDTH = 86;
-constexpr int WEAPON_ICON_BASE = 79; // tile image of the kick; later weapons follow it
-constexpr int TILE_IMAGES = 192;
+// A weapon's icon is the picture of the item block that holds it; the kick's
+// comes just before the first block's.
+constexpr int WEAPON_ICON_BASE = BLOCK_KIND_OFFSET;
 constexpr int SCORE_DIGITS_MAX = 999999;
 constexpr int CLOCK_DIGITS_MAX = 999;
 

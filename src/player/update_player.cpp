@@ -1,7 +1,6 @@
 #include "kit/kit.h"
 #include "player/player_sequences.h"
 #include "player/player_state.h"
-#include "screens/screens.h"
 #include "shell/game_state.h"
 #include "world/world.h"
 
@@ -35,12 +34,9 @@ bool normal_sprite_shows() {
 void end_life_after_fade() {
     if (!fade_done || !player.life_lost) return;
     --player.lives;
-    scene = SCENE_INTERLUDE;
-    interlude_frame = 0;
+    enter_interlude();
     player.weapon = 0;
-    fade_done = false;
-    fade_state = FADE_IN;
-    kit_wait_ms(1000);
+    fade_in_next_scene();
 }
 
 } // namespace

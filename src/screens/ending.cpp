@@ -11,10 +11,9 @@ namespace {
 
 constexpr int OPENING_END = 720;
 constexpr int CAST_END = 2600;
-constexpr int CLOSE_END = 3400;
 constexpr int SAVE_FRAME = 2602;
 constexpr int MUSIC_FRAME = 10;
-constexpr int CAST_KINDS = 14; // the mini game's target is not in the cast
+constexpr int CAST_KINDS = KIND_TARGET; // the mini game's target is not in the cast
 
 // Five kinds stay a surprise until EXPERT mode is on: an effect tile covers
 // them. -1: shown uncovered.
@@ -25,17 +24,17 @@ void draw_opening(int f, KitColour white) {
     kit_draw_text(50, 700 - f, white, font_16, "しかしモフタロの戦いはこれからも続く...。");
 }
 
-// Kinds 0 to 9 are the small 32 x 48 sheet, 60 px apart; 10 to 13 the large
-// 64 x 64 sheet, 80 px apart and further left. The name sits 30 px below the
+// The small kinds come from the 32 x 48 sheet, 60 px apart; the large ones
+// from the 64 x 64 sheet, 80 px apart and further left. The name sits 30 px below the
 // sprite's top either way.
 void draw_cast_member(int k, int f, KitColour white) {
     int image, x, y;
-    if (k < 10) {
+    if (k < FIRST_LARGE_KIND) {
         image = enemy01_tiles[4 * k + 1];
         x = 100;
         y = 1610 + 60 * k - f;
     } else {
-        image = enemy02_tiles[4 * (k - 10) + 1];
+        image = enemy02_tiles[4 * (k - FIRST_LARGE_KIND) + 1];
         x = 80;
         y = 1410 + 80 * k - f;
     }
@@ -79,7 +78,7 @@ void run_ending() {
         draw_opening(f, white);
     else if (f < CAST_END)
         draw_cast(f, white);
-    else if (f < CLOSE_END)
+    else if (f < ENDING_FRAMES)
         draw_close(f, white);
     ++ending_frame;
 }

@@ -104,13 +104,13 @@ void leave_game_over() {
     title_frame = 0;
     if (menu_choice == MENU_TO_TITLE) {
         scene = SCENE_TITLE;
-        player.lives = 3;
+        player.lives = START_LIVES;
         stage = 1;
     } else {
         // The same stage again, with a fresh queue.
         interlude_frame = 0;
         menu_actors[0].active = false;
-        player.lives = mini_game ? 1 : 3;
+        player.lives = start_lives();
     }
 }
 
@@ -122,9 +122,7 @@ void run_game_over() {
 
     if (fade_done) {
         if (interlude_frame > 0) leave_game_over();
-        fade_done = false;
-        fade_state = FADE_IN;
-        kit_wait_ms(1000);
+        fade_in_next_scene();
     }
 
     if (player.lives == 0) ++interlude_frame;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int ENDING_STAGE = 5;
-constexpr int ENDING_FRAMES = 3400;
 
 // After the roll the screen fades out and a fresh game waits on the title,
 // in the same modes as before.
@@ -19,15 +18,13 @@ void finish_ending() {
     if (!fade_done) return;
     scene = SCENE_TITLE;
     player.score = 0;
-    player.lives = 3;
+    player.lives = START_LIVES;
     stage = 1;
     player.weapon = 0;
     title_frame = 0;
     stop_all_bgm();
     ending_frame = 0;
-    fade_done = false;
-    fade_state = FADE_IN;
-    kit_wait_ms(1000);
+    fade_in_next_scene();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/state_list.h"
 
 constexpr const char* HISCORE_FILE_NAME = "hiscore.dat";
+constexpr int ENDING_FRAMES = 3400; // the roll's length; then the fade-out back to the title
 
 enum ActorState : int32_t {
     ACTOR_IDLE = 0,

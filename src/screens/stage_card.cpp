@@ -98,9 +98,7 @@ void run_stage_card() {
     if (fade_done) {
         if (interlude_frame > 0 && !start_stage()) return;
         start_stage_music();
-        fade_done = false;
-        fade_state = FADE_IN;
-        kit_wait_ms(1000);
+        fade_in_next_scene();
     }
 
     ++interlude_frame;

@@ -35,7 +35,7 @@ void switch_mode(bool expert) {
     kit_play_sound(se_gun, 1, 1);
     expert_mode = expert;
     mini_game = false;
-    player.lives = 3;
+    player.lives = START_LIVES;
     player.weapon = 0;
 }
 
@@ -70,13 +70,10 @@ void run_title() {
     }
 
     if (fade_done) {
-        scene = SCENE_INTERLUDE;
-        interlude_frame = 0;
+        enter_interlude();
         stop_all_bgm();
         kit_wait_ms(1000);
-        fade_done = false;
-        fade_state = FADE_IN;
-        kit_wait_ms(1000);
+        fade_in_next_scene();
         return;
     }
 

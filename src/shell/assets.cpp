@@ -11,7 +11,7 @@ int title_image = -1;
 int space_image = -1;
 int gameover_image = -1;
 int backgrounds[20];
-int mapchip_tiles[192];
+int mapchip_tiles[TILE_IMAGES];
 int enemy_tiles[72];
 int* const enemy01_tiles = enemy_tiles;
 int* const enemy02_tiles = enemy_tiles + 40;
@@ -30,7 +30,9 @@ int font_32 = -1;
 
 namespace {
 
-// Sheets that are never loaded (a failed start) must still hold invalid handles.
+// Sheets that are never loaded (a failed start) must still hold invalid
+// handles. The player's sheets are set where the player record is defined,
+// which is the only place sure to run after the record's own initialisation.
 struct InvalidHandles {
     InvalidHandles() {
         for (int& h : backgrounds)
@@ -44,18 +46,6 @@ struct InvalidHandles {
         for (int& h : gate_tiles)
             h = -1;
         for (int& h : effect_tiles)
-            h = -1;
-        for (int& h : player.player_tiles)
-            h = -1;
-        for (int& h : player.player2_tiles)
-            h = -1;
-        for (int& h : player.player3_tiles)
-            h = -1;
-        for (int& h : player.statusbar_tiles)
-            h = -1;
-        for (int& h : player.number_tiles)
-            h = -1;
-        for (int& h : player.number2_tiles)
             h = -1;
     }
 } invalid_handles;
@@ -157,7 +147,7 @@ void load_assets() {
     gameover_image = kit_load_image("image/gameover.png", 0);
     load_player_images();
     const SheetEntry sheets[] = {
-        {"image/mapchip.png", 192, 16, 12, 32, 32, mapchip_tiles},
+        {"image/mapchip.png", TILE_IMAGES, 16, 12, 32, 32, mapchip_tiles},
         {"image/enemy01.png", 40, 8, 5, 32, 48, enemy01_tiles},
         {"image/enemy02.png", 32, 8, 4, 64, 64, enemy02_tiles},
         {"image/最後尾.png", 4, 4, 1, 80, 80, queue_end_tiles},
@@ -170,9 +160,7 @@ void load_assets() {
     font_48 = make_font(48, 2);
     font_11 = make_font(11, 2);
     font_16 = make_font(16, 2);
-    fade_done = false;
-    fade_state = FADE_IN;
-    kit_wait_ms(1000);
+    fade_in_next_scene(); // the opening fade-in
 }
 
 void draw_background(int index) {

@@ -4,12 +4,17 @@
 
 #include <cstddef>
 
+#include "kit/kit.h"
+
+constexpr int TILE_IMAGES = 192; // the tile sheet: one picture per tile code below 192
+
 // ---- pictures ----
-extern int title_image;          // "image/タイトル.png", the title picture
-extern int space_image;          // "image/space.png", the blinking start prompt
-extern int gameover_image;       // "image/gameover.png", shaken on the game-over screen
-extern int backgrounds[20];      // back01.jpg .. back20.jpg
-extern int mapchip_tiles[192];   // 32 x 32 tiles by tile code; also pickup and platform sprites
+extern int title_image;     // "image/タイトル.png", the title picture
+extern int space_image;     // "image/space.png", the blinking start prompt
+extern int gameover_image;  // "image/gameover.png", shaken on the game-over screen
+extern int backgrounds[20]; // back01.jpg .. back20.jpg
+extern int
+    mapchip_tiles[TILE_IMAGES];  // 32 x 32 tiles by tile code; also pickup and platform sprites
 extern int enemy_tiles[72];      // enemy01 (40) then enemy02 (32), back to back
 extern int* const enemy01_tiles; // 32 x 48 enemies, kinds 0..9, four tiles a kind
 extern int* const enemy02_tiles; // 64 x 64 enemies, kinds 10..14, four tiles a kind
@@ -19,6 +24,9 @@ extern int effect_tiles[64];     // 64 x 64 slash, shot and cast covers
 // The player's own sheets (player_tiles, ...) live in PlayerState.
 
 // ---- sound effects, played once from the start ----
+inline void play_once(int sound) {
+    kit_play_sound(sound, 1, 1);
+}
 extern int se_zugyan, se_kick, se_pow, se_coinget, se_kazekiri, se_jump2, se_kime;
 extern int se_jingle_clear, se_jingle_item, se_attacksword, se_equip_get, se_box, se_gun;
 extern int se_timeup, se_oneup, se_gameover, se_gameover2, se_cursor, se_target;

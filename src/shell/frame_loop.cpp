@@ -19,8 +19,8 @@ int play_background_index() {
 void run_enemies() {
     for (Enemy& enemy : enemies) {
         if (!enemy.active) continue;
-        const bool moved = update_enemy(enemy);
-        if (moved && enemy.kind == 11 && enemy.action_timer == 1) spawn_offspring(enemy);
+        const bool ran = update_enemy(enemy);
+        if (ran && buds_offspring(enemy) && enemy.action_timer == 1) spawn_offspring(enemy);
         draw_enemy(enemy);
     }
 }

@@ -53,6 +53,14 @@ int read_keyboard(int32_t hold[256]);
 // Advances the fade one frame and sets the kit brightness.
 void update_fade();
 
+// How every scene change ends, once the fade-out is done: the next scene
+// starts from black and fades in, after a second in which the last frame
+// stays up while the window keeps answering.
+void fade_in_next_scene();
+
+// The title or the play scene hands over to the interlude's first frame.
+void enter_interlude();
+
 // Start-up in order: no kit log, a 640 x 480 window titled "ヌプリカ", the
 // back buffer as draw target, then every asset and the opening fade-in.
 // -1 when the kit cannot start.

@@ -10,17 +10,7 @@
 
 namespace {
 
-enum PickupKind : int {
-    PICKUP_COIN = 100,
-    PICKUP_GOAL = 101,
-    PICKUP_HEART = 102,
-    PICKUP_ONE_UP = 103,
-    PICKUP_STAR = 104,
-    PICKUP_NOTHING = 105,
-};
-constexpr int MAX_LIVES = 9;
 constexpr int STAR_FRAMES = 600;
-constexpr int TILE_IMAGES = 192;
 
 struct Box {
     int left, top, right, bottom;
@@ -38,10 +28,6 @@ Box collection_box(int kind) {
     default:
         return {4, 4, 27, 27};
     }
-}
-
-void play_once(int sound) {
-    kit_play_sound(sound, 1, 1);
 }
 
 void take_goal(PlayerState& p) {
@@ -110,10 +96,10 @@ void init_pickup(Pickup& pickup, int kind, int x, int y) {
 
 void draw_pickup(const Pickup& pickup) {
     // Map pickups use the image of their map code; block items that of their block.
-    const int image = pickup.kind > 99 ? pickup.kind - 36 : pickup.kind + 79;
+    const int image = pickup.kind >= PICKUP_COIN ? pickup.kind - PICKUP_KIND_OFFSET
+                                                 : pickup.kind + BLOCK_KIND_OFFSET;
     if (image < 0 || image >= TILE_IMAGES) return;
-    kit_draw_image(pickup.x + player.screen_x - player.pos_x,
-                   pickup.y + player.screen_y - player.pos_y, mapchip_tiles[image], 1);
+    kit_draw_image(screen_x_of(pickup.x), screen_y_of(pickup.y), mapchip_tiles[image], 1);
 }
 
 void reveal_hidden_block() {

@@ -74,10 +74,10 @@ void move_platform(MovingPlatform& platform) {
 void draw_platform(const MovingPlatform& platform) {
     const int segments = platform.box_right / TILE_SIZE;
     const int shift = platform.vx != 0.0 && platform.vy != 0.0 ? DIAGONAL_IMAGE_SHIFT : 0;
-    const int screen_y = platform.y + player.screen_y - player.pos_y;
+    const int screen_y = screen_y_of(platform.y);
     for (int i = 0; i < segments; ++i) {
         const int part = i == 0 ? 0 : i == segments - 1 ? 2 : 1;
-        kit_draw_image(platform.x + TILE_SIZE * i + player.screen_x - player.pos_x, screen_y,
+        kit_draw_image(screen_x_of(platform.x + TILE_SIZE * i), screen_y,
                        mapchip_tiles[LEFT_CAP_IMAGE + part + shift], 1);
     }
 }

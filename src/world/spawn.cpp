@@ -15,9 +15,7 @@ constexpr uint8_t FIRST_BLOCK_CODE = 80;
 constexpr uint8_t LAST_BLOCK_CODE = 95;
 constexpr uint8_t FIRST_PICKUP_CODE = 64;
 constexpr uint8_t LAST_PICKUP_CODE = 159;
-constexpr int PICKUP_KIND_OFFSET = 36; // map code 64 is pickup kind 100
-constexpr int BLOCK_KIND_OFFSET = 79;  // block code 80 releases pickup kind 1
-constexpr int HIDDEN_BLOCK_KIND = 100; // a hidden block always holds a coin
+constexpr int HIDDEN_BLOCK_KIND = PICKUP_COIN; // a hidden block always holds a coin
 
 bool in_range(uint8_t code, uint8_t first, uint8_t last) {
     return code >= first && code <= last;

@@ -12,7 +12,25 @@ constexpr int SCREEN_COLUMNS = 20;
 constexpr int SCREEN_ROWS = 15;
 constexpr int PLAYER_VIEW_X = 304; // the player's screen x in the middle zone
 constexpr int PLAYER_VIEW_Y = 224;
-constexpr int TILE_IMAGES = 192;
+
+// Along each axis the view stands at the map's start until the player
+// passes the middle point, follows the player, and stands at the map's end
+// once the player is within the rest of a screen of it. Maps narrower (or
+// lower) than the screen never scroll on that axis.
+enum ViewZone { ZONE_START, ZONE_FOLLOW, ZONE_END };
+
+struct ViewAxis {
+    int cells;     // screen columns (or rows)
+    int player_at; // the player's screen coordinate while the view follows
+};
+constexpr ViewAxis ACROSS{SCREEN_COLUMNS, PLAYER_VIEW_X};
+constexpr ViewAxis DOWN{SCREEN_ROWS, PLAYER_VIEW_Y};
+
+ViewZone zone(const ViewAxis& axis, int pos, int map_cells) {
+    if (pos < axis.player_at || map_cells < axis.cells) return ZONE_START;
+    if (pos > TILE_SIZE * (map_cells - axis.cells) + axis.player_at) return ZONE_END;
+    return ZONE_FOLLOW;
+}
 
 struct WindowAxis {
     int first; // first map column (or row) of the window
@@ -20,23 +38,41 @@ struct WindowAxis {
     int start; // screen coordinate of the first cell
 };
 
-// Maps narrower (or lower) than the screen never scroll on that axis: the view
-// keeps them at the screen's top-left corner.
-WindowAxis columns_in_view(int pos_x, int width) {
-    if (pos_x < PLAYER_VIEW_X || width < SCREEN_COLUMNS) return {0, SCREEN_COLUMNS, 0};
-    if (pos_x > TILE_SIZE * width - 336) return {width - SCREEN_COLUMNS, SCREEN_COLUMNS, 0};
-    return {pos_x / TILE_SIZE - 10, SCREEN_COLUMNS + 2, -(pos_x % TILE_SIZE) - 16};
+// While the view follows, the window starts with the cell at or before the
+// screen's edge and holds two cells more than a screen, so cells partly shown
+// are drawn whole.
+WindowAxis window(const ViewAxis& axis, int pos, int map_cells) {
+    switch (zone(axis, pos, map_cells)) {
+    case ZONE_START:
+        return {0, axis.cells, 0};
+    case ZONE_END:
+        return {map_cells - axis.cells, axis.cells, 0};
+    case ZONE_FOLLOW:
+        break;
+    }
+    const int cells_before = (axis.player_at + TILE_SIZE - 1) / TILE_SIZE;
+    return {pos / TILE_SIZE - cells_before, axis.cells + 2,
+            -(pos % TILE_SIZE) - (cells_before * TILE_SIZE - axis.player_at)};
 }
 
-WindowAxis rows_in_view(int pos_y, int height) {
-    if (pos_y < PLAYER_VIEW_Y || height < SCREEN_ROWS) return {0, SCREEN_ROWS, 0};
-    if (pos_y > TILE_SIZE * (height - 8)) return {height - SCREEN_ROWS, SCREEN_ROWS, 0};
-    return {pos_y / TILE_SIZE - 7, SCREEN_ROWS + 2, -(pos_y % TILE_SIZE)};
+// Where the player is drawn: at the world position less the map's overhang
+// beyond one screen near the end; a player falling out below the map keeps
+// going down off the screen.
+int player_on_screen(const ViewAxis& axis, int pos, int map_cells) {
+    switch (zone(axis, pos, map_cells)) {
+    case ZONE_START:
+        return pos;
+    case ZONE_FOLLOW:
+        return axis.player_at;
+    case ZONE_END:
+        break;
+    }
+    return pos - TILE_SIZE * (map_cells - axis.cells);
 }
 
 void draw_tile_window() {
-    const WindowAxis cols = columns_in_view(player.pos_x, map_width);
-    const WindowAxis rows = rows_in_view(player.pos_y, map_height);
+    const WindowAxis cols = window(ACROSS, player.pos_x, map_width);
+    const WindowAxis rows = window(DOWN, player.pos_y, map_height);
     for (int j = 0; j < rows.count; ++j) {
         const int row = rows.first + j;
         // Window cells outside the map are off the screen for full-size maps
@@ -65,25 +101,7 @@ void draw_stage() {
     }
 }
 
-// Matches the tile window above: near the right and bottom edges the screen
-// shows the map's last 20 columns and 15 rows, so a point is drawn at its world
-// position less the map's overhang beyond one screen.
 void update_screen_position() {
-    const int right_overhang = TILE_SIZE * map_width - 640;
-    const int bottom_overhang = TILE_SIZE * map_height - 480;
-    if (player.pos_x < PLAYER_VIEW_X || map_width < SCREEN_COLUMNS)
-        player.screen_x = player.pos_x;
-    else if (player.pos_x <= TILE_SIZE * map_width - 336)
-        player.screen_x = PLAYER_VIEW_X;
-    else
-        player.screen_x = player.pos_x - right_overhang;
-
-    // The bottom zone also covers a player falling out below the map, who
-    // keeps going down off the screen.
-    if (player.pos_y < PLAYER_VIEW_Y || map_height < SCREEN_ROWS)
-        player.screen_y = player.pos_y;
-    else if (player.pos_y <= TILE_SIZE * (map_height - 8))
-        player.screen_y = PLAYER_VIEW_Y;
-    else
-        player.screen_y = player.pos_y - bottom_overhang;
+    player.screen_x = player_on_screen(ACROSS, player.pos_x, map_width);
+    player.screen_y = player_on_screen(DOWN, player.pos_y, map_height);
 }

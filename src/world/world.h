@@ -16,6 +16,22 @@ constexpr uint8_t TILE_ITEM_BLOCK = 48;
 constexpr uint8_t TILE_USED_BLOCK = 49;
 constexpr uint8_t TILE_PLAYER_START = 128;
 
+// Pickup kinds: 1..16 are the weapons that item blocks release, equipped at
+// once; the rest come from the map. A map's pickup code c places kind
+// c + PICKUP_KIND_OFFSET (64 is the coin), a block code c holds kind
+// c - BLOCK_KIND_OFFSET (80 holds kind 1), and every kind is drawn with the
+// picture of its code.
+enum PickupKind : int {
+    PICKUP_COIN = 100,
+    PICKUP_GOAL = 101,
+    PICKUP_HEART = 102,
+    PICKUP_ONE_UP = 103,
+    PICKUP_STAR = 104,
+    PICKUP_NOTHING = 105,
+};
+constexpr int PICKUP_KIND_OFFSET = 36;
+constexpr int BLOCK_KIND_OFFSET = 79;
+
 constexpr int ENEMY_SLOTS = 100;
 constexpr int PLATFORM_SLOTS = 100;
 constexpr int ITEM_BLOCK_SLOTS = 100;
@@ -82,6 +98,10 @@ uint8_t tile_at(int row, int col);
 void set_tile(int row, int col, uint8_t code);
 inline bool is_solid(uint8_t code) {
     return code < SOLID_BELOW;
+}
+// Positions are whole pixels: a move adds the speed and truncates toward zero.
+inline int32_t moved(int32_t position, double speed) {
+    return static_cast<int32_t>(position + speed);
 }
 // Empties the grid (program start; reset_game_state empties the pools).
 void reset_world();

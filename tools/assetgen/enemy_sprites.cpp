@@ -245,7 +245,8 @@ void draw_spike(Image& img, int step, bool) {
         double a = M_PI + k * M_PI / 8;
         double bx = 15.5 + std::cos(a) * 9, by = 41 + std::sin(a) * 8;
         double tx = 15.5 + std::cos(a) * (15.5 + grow), ty = 41 + std::sin(a) * (17 + grow);
-        tx = std::clamp(tx, 0.5, 31.5), ty = std::max(ty, 23.5);
+        tx = std::clamp(tx, 0.5, 31.5);
+        ty = std::max(ty, 23.5);
         double px = -std::sin(a) * 3, py = std::cos(a) * 3;
         fill_poly(img, {{bx + px, by + py}, {tx, ty}, {bx - px, by - py}}, pal::metal_light);
         thick_line(img, bx - px * 0.3, by - py * 0.3, tx, ty, 0.4, pal::metal);
@@ -259,7 +260,8 @@ void draw_spike(Image& img, int step, bool) {
     fill_rect(img, 3, 46, 26, 1, pal::purple_dark);
     fill_poly(img, {{9, 35}, {14, 37}, {9, 38}}, pal::white);
     fill_poly(img, {{17, 37}, {22, 35}, {22, 38}}, pal::white);
-    img.set(10, 37, pal::ink), img.set(18, 37, pal::ink);
+    img.set(10, 37, pal::ink);
+    img.set(18, 37, pal::ink);
     fill_rect(img, 12, 41, 8, 1, pal::ink);
 }
 
@@ -403,17 +405,18 @@ Image upside_down_in_box(const Image& src, const EnemyKind& box) {
 } // namespace
 
 Image enemy_sprite(int kind, int frame) {
-    int size_w = kind < 10 ? 32 : 64, size_h = kind < 10 ? 48 : 64;
+    const bool large = kind >= FIRST_LARGE_KIND;
+    int size_w = large ? 64 : 32, size_h = large ? 64 : 48;
     bool dead = frame == 3;
     Image img = outlined_sprite(size_w, size_h,
                                 [&](Image& i) { DRAWERS[kind](i, dead ? 1 : frame, dead); });
-    if (dead && kind != 14) img = upside_down_in_box(img, enemy_kinds[kind]);
+    if (dead && kind != KIND_TARGET) img = upside_down_in_box(img, enemy_kinds[kind]);
     return img;
 }
 
 Image make_enemy01_sheet() {
     Sheet sheet(32, 48, 8, 5);
-    for (int kind = 0; kind < 10; ++kind)
+    for (int kind = 0; kind < FIRST_LARGE_KIND; ++kind)
         for (int f = 0; f < 4; ++f)
             sheet.put(kind * 4 + f, enemy_sprite(kind, f));
     return sheet.img;
@@ -421,8 +424,8 @@ Image make_enemy01_sheet() {
 
 Image make_enemy02_sheet() {
     Sheet sheet(64, 64, 8, 4);
-    for (int kind = 10; kind < 15; ++kind)
+    for (int kind = FIRST_LARGE_KIND; kind < ENEMY_KINDS; ++kind)
         for (int f = 0; f < 4; ++f)
-            sheet.put((kind - 10) * 4 + f, enemy_sprite(kind, f));
+            sheet.put((kind - FIRST_LARGE_KIND) * 4 + f, enemy_sprite(kind, f));
     return sheet.img;
 }

@@ -2,19 +2,13 @@
 
 #include <sstream>
 
+#include "world/world.h"
+
 namespace {
 
-constexpr int CODE_START = 128;
-constexpr int CODE_GOAL = 65;
-constexpr int GRID_COLUMNS = 2000;
-constexpr int GRID_ROWS = 500;
+constexpr int CODE_START = TILE_PLAYER_START;
+constexpr int CODE_GOAL = PICKUP_GOAL - PICKUP_KIND_OFFSET;
 constexpr int MAX_ERRORS = 20;
-
-// The game's pools; anything beyond them would be dropped without a word.
-constexpr int ENEMY_POOL = 100;
-constexpr int PLATFORM_POOL = 100;
-constexpr int BLOCK_POOL = 100;
-constexpr int PICKUP_POOL = 200;
 
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -92,10 +86,10 @@ void check_pools(const std::string& path, int map_line, const CompiledMap& map,
     const struct {
         const char* what;
         int count, pool;
-    } pools[] = {{"enemies", enemies, ENEMY_POOL},
-                 {"moving platforms", platforms, PLATFORM_POOL},
-                 {"item blocks", blocks, BLOCK_POOL},
-                 {"pickups", pickups, PICKUP_POOL}};
+    } pools[] = {{"enemies", enemies, ENEMY_SLOTS},
+                 {"moving platforms", platforms, PLATFORM_SLOTS},
+                 {"item blocks", blocks, ITEM_BLOCK_SLOTS},
+                 {"pickups", pickups, PICKUP_SLOTS}};
     for (const auto& p : pools)
         if (p.count > p.pool)
             add_error(errors, path, map_line, 1,
@@ -254,11 +248,11 @@ bool compile_map(const std::string& path, const std::string& text, const Legend&
             goals += code == CODE_GOAL;
         }
     }
-    if (map.width % 20 != 0 || map.width > GRID_COLUMNS)
+    if (map.width % 20 != 0 || map.width > MAP_STRIDE)
         add_error(errors, path, first_row_line, 1,
                   "width " + std::to_string(map.width) +
                       " is not a multiple of 20 columns up to 2000");
-    if (map.height % 15 != 0 || map.height > GRID_ROWS)
+    if (map.height % 15 != 0 || map.height > MAP_ROWS)
         add_error(errors, path, first_row_line, 1,
                   "height " + std::to_string(map.height) +
                       " is not a multiple of 15 rows up to 500");

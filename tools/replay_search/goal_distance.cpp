@@ -11,7 +11,6 @@ namespace {
 constexpr int JUMP_UP = 4;     // rows a jump surely climbs (169 px at the apex)
 constexpr int JUMP_ACROSS = 6; // columns a running jump crosses on the level (a five-tile gap)
 constexpr int JUMP_DOWN = 10;  // rows a jump may come down; it flies further as it falls
-constexpr int GOAL_KIND = 101;
 
 struct Cells {
     int width, height;
@@ -81,7 +80,7 @@ GoalDistance measure_goal_distance() {
         for (int c = 0; c < map_width; ++c)
             d.on_tiles[r * map_width + c] = cells.open(r, c) && cells.is_solid(r + 1, c);
     for (const Pickup& p : pickups)
-        if (p.active && p.kind == GOAL_KIND) {
+        if (p.active && p.kind == PICKUP_GOAL) {
             d.goal_row = p.y / TILE_SIZE;
             d.goal_col = p.x / TILE_SIZE;
         }

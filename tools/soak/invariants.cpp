@@ -16,7 +16,6 @@ namespace {
 constexpr int WORLD_MARGIN = 64 * 1024;
 constexpr int WORLD_RIGHT = MAP_STRIDE * TILE_SIZE + WORLD_MARGIN;
 constexpr int WORLD_BOTTOM = MAP_ROWS * TILE_SIZE + WORLD_MARGIN;
-constexpr int MAX_LIVES = 9;
 constexpr int WALK_CYCLE = 40;
 constexpr int LAST_FADE_STEP = 18;
 
