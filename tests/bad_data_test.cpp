@@ -69,10 +69,6 @@ Played play_in(const std::string& folder) {
     return p;
 }
 
-int member(const std::string& line, const char* name) {
-    return std::atoi(json_member(line, name).c_str());
-}
-
 // What every frame of a run must show: a known scene, lives, health and the
 // star timer in range; and the run reached the first stage and ended
 // normally after its last frame.
@@ -81,13 +77,13 @@ void expect_played_through(const Played& p) {
     ASSERT_EQ(p.trace.size(), static_cast<size_t>(PLAYED_FRAMES)) << p.run.err;
     bool played = false;
     for (const std::string& line : p.trace) {
-        const int scene = member(line, "scene");
+        const int scene = json_number(line, "scene");
         ASSERT_TRUE(scene >= SCENE_TITLE && scene <= SCENE_PLAY) << line.substr(0, 200);
         played = played || scene == SCENE_PLAY;
-        ASSERT_GE(member(line, "hp"), 0);
-        ASSERT_GE(member(line, "star_timer"), 0);
-        ASSERT_GE(member(line, "lives"), 0);
-        ASSERT_LE(member(line, "lives"), 9);
+        ASSERT_GE(json_number(line, "hp"), 0);
+        ASSERT_GE(json_number(line, "star_timer"), 0);
+        ASSERT_GE(json_number(line, "lives"), 0);
+        ASSERT_LE(json_number(line, "lives"), 9);
     }
     EXPECT_TRUE(played) << "the first stage never started";
 }

@@ -64,9 +64,9 @@ RunResult run_program_in(const std::string& program, const std::string& folder,
     return r;
 }
 
-std::string json_member(const std::string& line, const std::string& name) {
+std::string json_member(const std::string& line, const std::string& name, size_t from) {
     const std::string key = "\"" + name + "\":";
-    const size_t at = line.find(key);
+    const size_t at = line.find(key, from);
     if (at == std::string::npos) return "";
     size_t i = at + key.size();
     int depth = 0;
@@ -81,4 +81,9 @@ std::string json_member(const std::string& line, const std::string& name) {
         if (c == ',' && depth == 0) break;
     }
     return line.substr(start, i - start);
+}
+
+long json_number(const std::string& line, const std::string& name, size_t from) {
+    const std::string text = json_member(line, name, from);
+    return text.empty() ? -1 : std::atol(text.c_str());
 }

@@ -22,6 +22,9 @@ std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 std::vector<std::string> read_lines(const std::string& path);
 
-// The value of "name": in a JSON line, as raw text up to the next ',' or '}'
-// at the same depth (good enough for numbers, booleans and short arrays).
-std::string json_member(const std::string& line, const std::string& name);
+// The value of "name": in a JSON line (the first one at or after `from`), as
+// raw text up to the next ',' or '}' at the same depth (good enough for
+// numbers, booleans and short arrays); empty when there is none.
+std::string json_member(const std::string& line, const std::string& name, size_t from = 0);
+// The same member read as a whole number; -1 when there is none.
+long json_number(const std::string& line, const std::string& name, size_t from = 0);

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "cli_support.h"
+
 namespace {
 
 struct Replay {
@@ -43,14 +45,6 @@ long replay_frames(const std::string& path) {
     return 0;
 }
 
-// The integer after "key": in a trace line, searching from `from`; -1 when absent.
-long member(const std::string& line, const char* key, size_t from = 0) {
-    const std::string quoted = std::string("\"") + key + "\":";
-    const size_t at = line.find(quoted, from);
-    if (at == std::string::npos) return -1;
-    return std::atol(line.c_str() + at + quoted.size());
-}
-
 struct Outcome {
     int clears = 0; // frames on which the goal was taken (rising edges)
     long first_stage = -1, last_stage = -1;
@@ -72,17 +66,18 @@ Outcome run_replay(const Replay& r, const std::string& trace) {
     std::string line;
     bool was_clear = false;
     while (std::getline(in, line)) {
-        const long stage = member(line, "stage");
+        const long stage = json_number(line, "stage");
         if (out.first_stage < 0) out.first_stage = stage;
         out.last_stage = stage;
-        out.ending_frame = std::max(out.ending_frame, member(line, "ending_frame"));
+        out.ending_frame = std::max(out.ending_frame, json_number(line, "ending_frame"));
         const size_t player = line.find("\"player\":");
-        if (player == std::string::npos || member(line, "scene") != 2) continue;
-        out.fewest_lives = std::min(out.fewest_lives, member(line, "lives", player));
+        if (player == std::string::npos || json_number(line, "scene") != 2) continue;
+        out.fewest_lives = std::min(out.fewest_lives, json_number(line, "lives", player));
         const bool clear = line.find("\"stage_clear\":true", player) != std::string::npos;
         if (clear && !was_clear) {
             ++out.clears;
-            if (out.clear_clock_ms < 0) out.clear_clock_ms = member(line, "elapsed_ms", player);
+            if (out.clear_clock_ms < 0)
+                out.clear_clock_ms = json_number(line, "elapsed_ms", player);
         }
         was_clear = clear;
     }
