@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
+#include "kit_test_support.h"
 #include "play_support.h"
 #include "player/player_state.h"
 #include "shell/game_state.h"
+#include "test_support.h"
 
 namespace {
 
@@ -165,6 +167,39 @@ TEST_F(StatusBar, ANegativeRemainingTimeShowsZeroAndFreezesAsZero) {
 TEST_F(StatusBar, MiniGameClockStartsAtSixty) {
     player.time_limit = 60;
     EXPECT_EQ(clock_digits(bar()), (std::vector<int>{0, 6, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// Every digit and the weapon icon is drawn on the bar's own pictures: with
+// the largest counts, the smallest clock and each weapon, no pixel of the
+// stage behind shows through where the game puts them.
+TEST(StatusBarPictures, DigitsAndIconsSitOnTheBarAtEveryCount) {
+    start_headless_game(true);
+    load_play_assets();
+    kit_set_brightness(255, 255, 255);
+    const KitColour stage = kit_colour(255, 0, 255);
+    const struct {
+        int x0, y0, x1, y1;
+    } shown[] = {{54, 29, 86, 53}, {260, 29, 356, 53}, {532, 16, 628, 68}, {196, 26, 228, 58}};
+    for (int weapon = 0; weapon <= 16; ++weapon)
+        for (int time_limit : {0, 999}) {
+            SCOPED_TRACE("weapon " + std::to_string(weapon) + ", clock " +
+                         std::to_string(time_limit));
+            player.lives = 9, player.score = 999999, player.weapon = weapon;
+            player.clock_started = player.clock_stopped = true;
+            player.time_limit = time_limit, player.elapsed_ms = 0;
+            kit_draw_box(0, 0, 640, 480, stage, 1);
+            draw_status_bar();
+            int through = 0;
+            for (const auto& r : shown)
+                for (int y = r.y0; y < r.y1; ++y)
+                    for (int x = r.x0; x < r.x1; ++x)
+                        through += screen_rgb(x, y) == 0xFF00FFu;
+            EXPECT_EQ(through, 0);
+        }
 }
 
 } // namespace
