@@ -155,14 +155,17 @@ TEST_F(ImageTest, FailedLoadsGiveInvalidHandlesThatDrawNothing) {
     struct Case {
         const char* name;
         std::string path;
-    } cases[] = {{"missing", kit_fixture("no_such_picture.png")},
-                 {"garbage", kit_fixture("garbage.png")},
-                 {"null", ""},
-                 // Headers that ask for far more memory than any picture needs.
-                 {"jpeg of 2320 x 6416", kit_fixture("huge_header.jpg")},
-                 {"png of 65536 x 16", patched_copy("sprite.png", "wide.png", 16,
-                                                    std::string("\0\x01\0\0\0\0\0\x10", 8))},
-                 {"bmp", bmp}};
+    } cases[] = {
+        {"missing", kit_fixture("no_such_picture.png")},
+        {"garbage", kit_fixture("garbage.png")},
+        {"null", ""},
+        // Headers that ask for far more memory than any picture needs.
+        {"jpeg of 2320 x 6416", kit_fixture("huge_header.jpg")},
+        {"png of 65536 x 16",
+         patched_copy("sprite.png", "wide.png", 16, std::string("\0\x01\0\0\0\0\0\x10", 8))},
+        // The last chunk claims bytes the file does not have.
+        {"png cut short", patched_copy("sprite.png", "cut.png", 68, std::string("\0\0\x10\0", 4))},
+        {"bmp", bmp}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const char* path = c.path.empty() ? nullptr : c.path.c_str();

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "kit/kit_internal.h"
 
@@ -11,24 +12,42 @@ namespace {
 
 // The game's largest picture is 640 x 480; these limits leave ample room.
 constexpr uint32_t MAX_SIDE = 4096;
-constexpr uint64_t MAX_PIXELS = 8u * 1024u * 1024u;
 
 bool sane(uint32_t width, uint32_t height) {
     return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE &&
-           static_cast<uint64_t>(width) * height <= MAX_PIXELS;
+           static_cast<uint64_t>(width) * height <= kit.options.max_picture_pixels;
 }
 
 bool read_bytes(SDL_RWops* rw, uint8_t* out, size_t n) {
     return SDL_RWread(rw, out, 1, n) == n;
 }
 
+uint32_t be32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+// Every chunk up to IEND must fit inside the file: the decoder reads and
+// checksums a chunk's whole declared length, so a few corrupt bytes claiming
+// a gigabyte would hold a load up for seconds.
+bool png_chunks_fit(SDL_RWops* rw, Sint64 start) {
+    const Sint64 size = SDL_RWsize(rw);
+    Sint64 at = start + 8; // past the signature
+    uint8_t chunk[8];
+    while (SDL_RWseek(rw, at, RW_SEEK_SET) == at && read_bytes(rw, chunk, sizeof chunk)) {
+        const uint32_t length = be32(chunk);
+        if (length > 0x7FFFFFFFu || at + 12 + Sint64{length} > size) return false;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+        at += 12 + Sint64{length};
+    }
+    return true;
+}
+
 // The IHDR chunk follows the 8-byte signature: length, "IHDR", width, height.
 bool png_size_sane(SDL_RWops* rw) {
+    const Sint64 start = SDL_RWtell(rw);
     uint8_t head[24];
     if (!read_bytes(rw, head, sizeof head)) return false;
-    const uint32_t width = (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
-    const uint32_t height = (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23];
-    return sane(width, height);
+    return sane(be32(head + 16), be32(head + 20)) && png_chunks_fit(rw, start);
 }
 
 // Walks the JPEG markers up to the first start-of-frame, which holds the size.
