@@ -9,8 +9,8 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DNUPURIKA_FUZZ=ON -DNUPURIKA_SANITIZE=ON \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 log="$build_dir/fuzz-build.log"
-if ! cmake --build "$build_dir" -j "${FUZZ_JOBS:-2}" --target \
-    fuzz_map fuzz_hiscore fuzz_input_script fuzz_picture fuzz_sound >"$log" 2>&1; then
+mapfile -t targets < <(fuzz/targets.sh)
+if ! cmake --build "$build_dir" -j "${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}" >"$log" 2>&1; then
     cat "$log"
     exit 1
 fi

@@ -23,13 +23,21 @@ void start_fuzz_kit(bool render) {
     SessionOptions options;
     options.render = render;
     options.assets = false;
+    // The game's largest picture: the decoders see every shape the game's
+    // own files have, and no input spends its time clearing megabytes.
+    options.max_picture_pixels = 640 * 480;
     start_session(options);
 }
 
 const std::string& fuzz_folder() {
     static const std::string folder = [] {
-        std::snprintf(folder_path, sizeof folder_path, "%s", "/tmp/nupurika_fuzz_XXXXXX");
-        if (!mkdtemp(folder_path)) fuzz_fail("cannot make a temporary folder");
+        // In memory where the system offers it: a file rewritten for every
+        // input costs a disk file system a flush on each close.
+        std::snprintf(folder_path, sizeof folder_path, "%s", "/dev/shm/nupurika_fuzz_XXXXXX");
+        if (!mkdtemp(folder_path)) {
+            std::snprintf(folder_path, sizeof folder_path, "%s", "/tmp/nupurika_fuzz_XXXXXX");
+            if (!mkdtemp(folder_path)) fuzz_fail("cannot make a temporary folder");
+        }
         std::atexit(remove_fuzz_folder);
         return std::string(folder_path);
     }();

@@ -8,10 +8,11 @@
 #include <string>
 
 // A fresh headless kit (with pixel work when render is true), no recording,
+// pictures no larger than the game's largest,
 // and every game variable at its start value.
 void start_fuzz_kit(bool render);
 
-// A folder of this process's own under the system's temporary folder,
+// A folder of this process's own in memory (/dev/shm) or else under /tmp,
 // removed when the process ends.
 const std::string& fuzz_folder();
 

@@ -45,12 +45,12 @@ void load_and_draw(const std::string& path, const Shape& shape) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int runs = 0;
-    // Each load keeps its picture (up to 32 MB) until the kit ends; end it
-    // often enough that kept pictures stay far below the memory limit.
-    if (runs++ % 4 == 0) start_fuzz_kit(true);
+    // Each load keeps its picture until the kit ends; fuzz/run.sh caps every
+    // allocation, so sixteen inputs' pictures stay far below the memory limit.
+    if (runs++ % 16 == 0) start_fuzz_kit(true);
     kit_set_brightness(255, 255, 255);
     const Shape& shape = SHAPES[size % (sizeof SHAPES / sizeof SHAPES[0])];
+    // The kit tells PNG from JPEG by the bytes, not the name: one file serves.
     load_and_draw(write_fuzz_file("picture.png", data, size), shape);
-    load_and_draw(write_fuzz_file("picture.jpg", data, size), shape);
     return 0;
 }

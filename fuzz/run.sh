@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-if ((${#targets[@]} == 0)); then targets=(map hiscore input_script picture sound); fi
+if ((${#targets[@]} == 0)); then mapfile -t targets < <(fuzz/targets.sh); fi
 build_dir=$(realpath -m "${FUZZ_BUILD_DIR:-build-fuzz-libfuzzer}")
 
 fuzz/build.sh "$build_dir"
@@ -19,7 +19,11 @@ mkdir -p "$findings"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
+# A WAV header may declare up to 4 GiB, which SDL tries to reserve before it
+# finds the data missing: under ASan every such attempt took seconds, so any
+# one allocation above 64 MB fails here as it would on a machine without the
+# memory (the loaders must cope with that too).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=64}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 failed=()
 for target in "${targets[@]}"; do
@@ -27,11 +31,9 @@ for target in "${targets[@]}"; do
     log="$build_dir/fuzz-$target.log"
     set +e
     # Absolute paths: some targets move into a folder of their own to read
-    # the file under its fixed name. A WAV header may declare up to 4 GiB,
-    # which SDL reserves before it finds the data missing (untouched memory);
-    # the limit on memory really used stays at 2 GiB.
+    # the file under its fixed name.
     "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -malloc_limit_mb=4200 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
+        -print_final_stats=1 -artifact_prefix="$findings/$target-" \
         "$scratch/$target" "$PWD/fuzz/corpus/$target" >"$log" 2>&1
     status=$?
     set -e

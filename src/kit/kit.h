@@ -71,6 +71,9 @@ struct KitOptions {
     bool headless = false; // no window, no audio device, no keyboard, virtual clock
     bool render = true;    // false: skip all pixel work (headless only)
     uint32_t seed = 1;     // seed of kit_random
+    // Pictures with more pixels are refused before decoding (the game's
+    // largest is 640 x 480); the fuzzer lowers it to keep its inputs quick.
+    uint32_t max_picture_pixels = 8u * 1024u * 1024u;
 };
 void kit_configure(const KitOptions& options); // before kit_init; also resets the virtual clock
 void kit_feed_keys(const uint8_t* keys); // non-null: kit_get_key_states returns these 256 bytes

@@ -9,6 +9,7 @@ int start_session(const SessionOptions& options) {
     kit.headless = options.headless;
     kit.render = options.render;
     kit.seed = options.seed;
+    kit.max_picture_pixels = options.max_picture_pixels;
     kit_end(); // a new session never inherits the last one's pictures or sounds
     kit_configure(kit);
     kit_trace_enable(options.trace);

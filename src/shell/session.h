@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "kit/kit.h"
+
 struct SessionOptions {
     bool headless = true;   // false: the window, the sound card and the keyboard
     bool render = false;    // composite pictures headless (the window always does)
@@ -16,6 +18,7 @@ struct SessionOptions {
     int lives = 0;          // lives at the start; 0 keeps the start value
     int32_t score = 0;      // the score the first game starts with
     bool assets = true;     // false: open the kit only (tests that load what they need)
+    uint32_t max_picture_pixels = KitOptions{}.max_picture_pixels; // the fuzzers lower it
 };
 
 // Sets the kit up, gives every game variable its start value, applies the

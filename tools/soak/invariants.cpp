@@ -1,6 +1,7 @@
 #include "invariants.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "enemies/enemy.h"
@@ -55,11 +56,17 @@ std::string check_grid() {
     for (int row = 0; row < MAP_ROWS + 2; ++row)
         if (tile_map[row][MAP_STRIDE] != TILE_EMPTY)
             return "spare column written in row " + std::to_string(row);
-    for (int row = MAP_ROWS; row < MAP_ROWS + 2; ++row)
+    // Whole rows at once: the check runs after every frame of every soak and
+    // fuzz run.
+    static uint8_t empty_row[MAP_STRIDE + 1];
+    if (empty_row[0] != TILE_EMPTY) std::memset(empty_row, TILE_EMPTY, sizeof empty_row);
+    for (int row = MAP_ROWS; row < MAP_ROWS + 2; ++row) {
+        if (std::memcmp(tile_map[row], empty_row, sizeof empty_row) == 0) continue;
         for (int col = 0; col <= MAP_STRIDE; ++col)
             if (tile_map[row][col] != TILE_EMPTY)
                 return "spare row " + std::to_string(row) + " written at column " +
                        std::to_string(col);
+    }
     return "";
 }
 
