@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Prints headless frames per second with and without rendering, and the time
-# from start to the first frame (best of three runs each).
+# Prints headless frames per second with and without rendering, the cost of
+# one rendered frame, and the time from start to the first frame (best of
+# three runs each).
 # Usage: bench/frames.sh [build-dir] [frames]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,3 +35,5 @@ echo "start to first frame, no render: $((first_us / 1000)) ms"
 echo "start to first frame, rendered:  $((first_render_us / 1000)) ms"
 echo "frames per second, no render ($logic_frames frames): $(fps "$logic_frames" "$logic_us" "$first_us")"
 echo "frames per second, rendered  ($frames frames): $(fps "$frames" "$render_us" "$first_render_us")"
+awk -v f="$frames" -v us="$render_us" -v s="$first_render_us" \
+    'BEGIN { printf "rendered frame cost: %.3f ms\n", (us - s) / 1000 / f }'

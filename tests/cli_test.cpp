@@ -45,6 +45,21 @@ TEST(Cli, TraceFollowsTheOpeningFadeIn) {
     EXPECT_EQ(lines[1].find("\"op\":\"load_image\""), std::string::npos);
 }
 
+TEST(Cli, FrameTimesGiveEachFramesIntervalOnTheClock) {
+    const std::string dir = make_temp_dir();
+    const RunResult r = run_nupurika(
+        {"--headless", "--no-render", "--frames", "20", "--frame-times", dir + "/times.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = read_lines(dir + "/times.txt");
+    ASSERT_EQ(lines.size(), 20u);
+    // Frame 1 comes after the one-second loading pause and does not sleep,
+    // so frame 2 starts at once; every later frame is 16 ms on the virtual clock.
+    EXPECT_EQ(lines[0], "1 1000.000");
+    EXPECT_EQ(lines[1], "2 0.000");
+    for (int frame = 3; frame <= 20; ++frame)
+        EXPECT_EQ(lines[frame - 1], std::to_string(frame) + " 16.000");
+}
+
 TEST(Cli, PrintsTheTwentyBackgroundNamesInOrder) {
     const RunResult r = run_nupurika({"--headless", "--no-render", "--frames", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -139,6 +154,7 @@ TEST(Cli, BadOptionsStopWithAReason) {
         {{"--score", "1000000"}, "from 0 to 999999"},
         {{"--screenshot", "frame.png"}, "N:FILE"},
         {{"--dump-map", "0:x.csv"}, "N:FILE"},
+        {{"--headless", "--frame-times", "/nonexistent/folder/t.txt"}, "frame times"},
         {{"--no-render"}, "--headless"},
         {{"--fly"}, "unknown option"},
         {{"--headless", "--data-dir", "/nonexistent/folder"}, "data folder"},

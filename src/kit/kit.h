@@ -79,6 +79,9 @@ void kit_configure(const KitOptions& options); // before kit_init; also resets t
 void kit_feed_keys(const uint8_t* keys); // non-null: kit_get_key_states returns these 256 bytes
 void kit_trace_enable(bool on);          // record every load/draw/sound/wait call as JSON
 std::string kit_trace_take();            // the recorded entries joined by commas; clears them
+// Writes every frame's interval to path (nullptr: stop writing); false when it cannot be opened.
+bool kit_frame_times_open(const char* path);
+void kit_frame_started(); // at the start of each frame: times the interval from the last start
 int kit_save_screenshot(
     const char* path);           // the current back buffer as a 640 x 480 PNG; 0 on success
 const uint32_t* kit_pixels();    // the back buffer, 640 x 480 ARGB8888, or nullptr

@@ -25,6 +25,7 @@ void kit_configure(const KitOptions& options) {
     kit.backend = options.headless ? &kit_headless_backend : &kit_window_backend;
     seed_random(options.seed);
     kit.backend->reset_clock();
+    reset_frame_times();
     kit.ended = false;
 }
 

@@ -104,5 +104,19 @@ const char* json_bool(bool value);
 // DirectInput scan code of an SDL scancode, or 0 when the game has no code for it.
 int direct_input_code(int sdl_scancode);
 
+// ---- frame timing (kit_frame_times.cpp) ----
+// The last frame intervals, oldest first from `next`, and the late frames.
+struct KitFrameTimes {
+    static constexpr int KEPT = 120;
+    static constexpr int64_t LATE_US = 17000;
+    int64_t interval_us[KEPT] = {};
+    int next = 0;  // where the next interval goes
+    int count = 0; // intervals kept so far, up to KEPT
+    long late = 0; // intervals over LATE_US since start, the first frame's aside
+};
+extern KitFrameTimes kit_frame_times;
+// Forgets every interval (a new clock).
+void reset_frame_times();
+
 // ---- random (kit_random.cpp) ----
 void seed_random(uint32_t seed);

@@ -46,6 +46,7 @@ const char* usage_text() {
            "  --record FILE         write the keys held on every frame as an input script\n"
            "  --seed N              seed of the random numbers\n"
            "  --trace FILE          write one JSON object per frame (JSON Lines)\n"
+           "  --frame-times FILE    write each frame's interval from the last in ms\n"
            "  --screenshot N:FILE   write the picture of frame N as a PNG (repeatable)\n"
            "  --dump-map N:FILE     write the tile map after frame N as CSV (repeatable)\n"
            "  --mini-game           play the target-shooting mini game\n"
@@ -128,16 +129,17 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             }
             ++i;
         } else if (arg == "--input" || arg == "--record" || arg == "--trace" ||
-                   arg == "--data-dir") {
+                   arg == "--frame-times" || arg == "--data-dir") {
             if (!need_value()) return false;
             if (!*value) {
                 error = arg + " needs a file name";
                 return false;
             }
-            std::string& target = arg == "--input"    ? o.input_path
-                                  : arg == "--record" ? o.record_path
-                                  : arg == "--trace"  ? o.trace_path
-                                                      : o.data_dir;
+            std::string& target = arg == "--input"         ? o.input_path
+                                  : arg == "--record"      ? o.record_path
+                                  : arg == "--trace"       ? o.trace_path
+                                  : arg == "--frame-times" ? o.frame_times_path
+                                                           : o.data_dir;
             target = absolute(value);
             ++i;
         } else if (arg == "--screenshot" || arg == "--dump-map") {

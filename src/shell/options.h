@@ -18,6 +18,7 @@ struct Options {
     bool seed_given = false;
     unsigned long seed = 1;
     std::string trace_path;
+    std::string frame_times_path;
     std::vector<FrameFile> screenshots;
     std::vector<FrameFile> map_dumps;
     bool mini_game = false;

@@ -124,6 +124,12 @@ int run_program(int argc, char** argv) {
                      options.record_path.c_str());
         return 2;
     }
+    if (!options.frame_times_path.empty() &&
+        !kit_frame_times_open(options.frame_times_path.c_str())) {
+        std::fprintf(stderr, "nupurika: cannot write the frame times '%s'\n",
+                     options.frame_times_path.c_str());
+        return 2;
+    }
     std::string data_error;
     const DataPlace data_place = enter_data_folder(options.data_dir, data_error);
     if (data_place == DataPlace::NONE) {
@@ -134,6 +140,7 @@ int run_program(int argc, char** argv) {
 
     const int status = start_and_run(options, harness, seed);
     stop_recording(harness.recorder);
+    kit_frame_times_open(nullptr);
     if (harness.trace) std::fclose(harness.trace);
     return status;
 }

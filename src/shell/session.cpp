@@ -24,6 +24,7 @@ int start_session(const SessionOptions& options) {
 }
 
 FrameEnd run_frame(const uint8_t* keys, FrameHooks* hooks) {
+    kit_frame_started();
     if (keys) kit_feed_keys(keys);
     if (!run_frame_scene()) return FrameEnd::QUIT;
     if (hooks) hooks->after_scene();

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Measures the windowed game as a new player's machine would see it: a virtual
+# X display at 1920 x 1080 without a GPU, the title for 30 s, then 30 s of
+# stage 1 driven by an input script, then 10 s of play with the window
+# minimised. Prints the CPU share of one core in each part, peak RSS, the
+# times from launch to the window and to the first picture, and the frame
+# intervals (mean, p50, p99, max) from the game's own --frame-times.
+# Usage: bench/window.sh [build-dir] [extra game options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+shift || true
+bin=$(realpath "$build/nupurika")
+data=$(realpath "$build/data")
+
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdotool >/dev/null || need+=(xdotool)
+command -v openbox >/dev/null || need+=(openbox)
+python3 -c 'import ctypes.util, sys; sys.exit(not ctypes.util.find_library("X11"))' ||
+    need+=(libx11-6)
+if ((${#need[@]})); then
+    echo "window bench: installing ${need[*]}"
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# Frames at 16 ms: the title for 30 s, Space, then stage 1 as soon as it plays.
+title_frames=1950
+script=$work/input.txt
+{
+    echo "# seed 1"
+    echo "$title_frames SPACE"
+    echo "$((title_frames + 1))"
+} >"$script"
+"$bin" --headless --no-render --data-dir "$data" --input "$script" \
+    --frames $((title_frames + 900)) --trace "$work/trace.jsonl" >/dev/null
+play_start=$(awk -v after="$title_frames" \
+    '/"scene":2/ { if (NR > after) { print NR; exit } }' "$work/trace.jsonl")
+# Run and jump through the stage as the frames benchmark does, shifted to the
+# frame where play starts.
+grep -v '^#' bench/play_stage1.txt | awk -v shift=$((title_frames - 30)) '
+    NR > 2 { $1 += shift; print }' >>"$script"
+play_from=$((play_start + 60))
+play_to=$((play_from + 1875))
+hide_from=$((play_to + 60))
+hide_to=$((hide_from + 625))
+
+times=$work/frame_times.txt
+launch_ns=$(date +%s%N)
+"$bin" --data-dir "$data" --input "$script" --frames $((hide_to + 5)) \
+    --frame-times "$times" "$@" >/dev/null &
+game=$!
+python3 bench/window_probe.py "$launch_ns" "$game" "$times" \
+    60 $((title_frames - 10)) "$play_from" "$play_to" "$hide_from" "$hide_to"
+wait "$game"

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Watches the windowed game on an X display and prints what a player's machine
+pays for it: launch to window and to the first picture that is not all black,
+the CPU share of one core over frame ranges (from the process's own
+accounting), peak RSS, and the frame intervals the game itself wrote with
+--frame-times. Frame ranges are read off the frame-times file as it grows.
+Usage: window_probe.py LAUNCH_NS PID TIMES_FILE TITLE_FROM TITLE_TO
+       PLAY_FROM PLAY_TO HIDE_FROM HIDE_TO
+LAUNCH_NS is the launch time on CLOCK_REALTIME in ns."""
+import ctypes
+import ctypes.util
+import os
+import subprocess
+import sys
+import time
+
+launch_ns, pid, times_path = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+title_from, title_to, play_from, play_to, hide_from, hide_to = map(int, sys.argv[4:10])
+ticks_per_s = os.sysconf("SC_CLK_TCK")
+
+x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XFree.argtypes = [ctypes.c_void_p]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+def since_launch_ms():
+    return (time.time_ns() - launch_ns) / 1e6
+
+
+def alive():
+    """Running, not merely waiting to be reaped."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def cpu_seconds():
+    """User plus system time of every thread of the game so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / ticks_per_s
+
+
+def peak_rss_mb():
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def frames_done():
+    try:
+        with open(times_path, "rb") as f:
+            return f.read().count(b"\n")
+    except OSError:
+        return 0
+
+
+# ---- the window and its first picture ----
+display = x11.XOpenDisplay(None)
+window = None
+while window is None and alive() and since_launch_ms() < 20000:
+    # By the process: xdotool's name match fails on non-ASCII titles.
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid],
+                           capture_output=True, text=True).stdout.split()
+    if found:
+        window = int(found[0])
+        window_ms = since_launch_ms()
+    else:
+        time.sleep(0.002)
+if window is None:
+    sys.exit(f"window: never seen ({since_launch_ms():.0f} ms after launch, game running: {alive()})")
+
+picture_ms = None
+ZPIXMAP, ALL_PLANES = 2, 0xFFFFFFFF
+while picture_ms is None and alive() and since_launch_ms() < 20000:
+    address = x11.XGetImage(display, window, 0, 0, 640, 480, ALL_PLANES, ZPIXMAP)
+    if address:
+        image = XImage.from_address(address)
+        if ctypes.string_at(image.data, image.bytes_per_line * image.height).strip(b"\0"):
+            picture_ms = since_launch_ms()
+        x11.XFree(image.data)
+        x11.XFree(address)
+    if picture_ms is None:
+        time.sleep(0.003)
+
+# ---- CPU share over frame ranges ----
+def wait_for_frame(n):
+    while alive() and frames_done() < n:
+        time.sleep(0.005)
+    return time.monotonic(), cpu_seconds() if alive() else 0.0
+
+
+def share(start, end):
+    (t0, c0), (t1, c1) = start, end
+    return 100.0 * (c1 - c0) / max(t1 - t0, 1e-9)
+
+
+marks = {}
+for name, frame in (("title_from", title_from), ("title_to", title_to),
+                    ("play_from", play_from), ("play_to", play_to)):
+    marks[name] = wait_for_frame(frame)
+peak_mb = peak_rss_mb()
+subprocess.run(["xdotool", "windowminimize", str(window)])
+marks["hide_from"] = wait_for_frame(hide_from)
+marks["hide_to"] = wait_for_frame(hide_to)
+peak_mb = max(peak_mb, peak_rss_mb())
+while alive():
+    time.sleep(0.01)
+
+
+# ---- frame intervals ----
+def intervals(first, last):
+    values = []
+    with open(times_path) as f:
+        for line in f:
+            frame, ms = line.split()
+            if first <= int(frame) <= last:
+                values.append(float(ms))
+    return sorted(values)
+
+
+def describe(values):
+    def pick(q):
+        return values[min(len(values) - 1, int(q * len(values)))]
+    mean = sum(values) / len(values)
+    late = sum(1 for v in values if v > 17.0)
+    return (f"mean {mean:.3f}  p50 {pick(0.5):.3f}  p99 {pick(0.99):.3f}  "
+            f"max {values[-1]:.3f} ms  ({len(values)} frames, {late} over 17 ms)")
+
+
+print(f"launch to window:          {window_ms:.0f} ms")
+print("launch to first picture:   " + (f"{picture_ms:.0f} ms" if picture_ms else "never seen"))
+print(f"CPU, title:                {share(marks['title_from'], marks['title_to']):.1f} % of a core")
+print(f"CPU, play:                 {share(marks['play_from'], marks['play_to']):.1f} % of a core")
+print(f"CPU, play minimised:       {share(marks['hide_from'], marks['hide_to']):.1f} % of a core")
+print(f"peak RSS:                  {peak_mb:.1f} MB")
+print(f"frame intervals, title:    {describe(intervals(title_from + 1, title_to))}")
+print(f"frame intervals, play:     {describe(intervals(play_from + 1, play_to))}")
