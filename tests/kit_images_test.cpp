@@ -1,8 +1,10 @@
 // Pictures on the headless kit: slicing, transparency, mirroring, brightness,
 // blend, boxes, clipping and failed loads, read back from the back buffer.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "kit_test_support.h"
 
@@ -181,6 +183,52 @@ TEST_F(ImageTest, FailedLoadsGiveInvalidHandlesThatDrawNothing) {
     for (int y = 0; y < 480; y += 7)
         for (int x = 0; x < 640; x += 7)
             ASSERT_EQ(screen_rgb(x, y), BLACK);
+}
+
+TEST_F(ImageTest, OpaquePicturesLookTheSameWithAndWithoutTransparencyAtAnyOffset) {
+    // An opaque picture takes the row-copy path without transparency and the
+    // block-skipping path with it; odd offsets leave rows with ragged ends.
+    const int sheet = kit_load_image(kit_fixture("tiles_16x12.png").c_str(), 0);
+    ASSERT_GE(sheet, 0);
+    for (const int offset : {-3, 0, 5, 131}) {
+        kit_clear_screen(nullptr);
+        kit_draw_image(offset, offset / 2, sheet, 0);
+        const std::vector<uint32_t> opaque(kit_pixels(), kit_pixels() + 640 * 480);
+        kit_clear_screen(nullptr);
+        kit_draw_image(offset, offset / 2, sheet, 1);
+        EXPECT_TRUE(std::equal(opaque.begin(), opaque.end(), kit_pixels())) << offset;
+    }
+}
+
+TEST_F(ImageTest, AClearHoldsUnderEveryDrawThatDoesNotCoverTheScreen) {
+    const int sheet = kit_load_image(kit_fixture("tiles_16x12.png").c_str(), 0);
+    const int sprite = kit_load_image(kit_fixture("sprite.png").c_str(), 0);
+    const auto cleared_then = [&](auto draw) {
+        kit_draw_image(0, 0, sheet, 0); // leftovers of an earlier frame
+        kit_clear_screen(nullptr);
+        draw();
+    };
+    cleared_then([&] { kit_draw_image(0, 0, sprite, 1); });
+    EXPECT_EQ(screen_rgb(4, 0), BLACK); // through the sprite's transparent pixel
+    EXPECT_EQ(screen_rgb(100, 100), BLACK);
+    cleared_then([&] { kit_draw_box(300, 300, 310, 310, kit_colour(255, 255, 255), 1); });
+    EXPECT_EQ(screen_rgb(100, 100), BLACK);
+    // A full-screen picture one column off, or see-through, leaves the clear
+    // to show; the see-through one is compared with a draw over an explicit clear.
+    const int back =
+        kit_load_image((std::string(NUPURIKA_DATA_DIR) + "/image/back01.jpg").c_str(), 0);
+    ASSERT_GE(back, 0);
+    cleared_then([&] { kit_draw_image(1, 0, back, 0); });
+    EXPECT_EQ(screen_rgb(0, 0), BLACK);
+    kit_set_blend(1, 128);
+    const int whole[4] = {0, 0, 640, 480};
+    kit_draw_image(0, 0, sheet, 0);
+    kit_clear_screen(whole);
+    kit_draw_image(0, 0, back, 0);
+    const uint32_t over_black = screen_rgb(100, 100);
+    cleared_then([&] { kit_draw_image(0, 0, back, 0); });
+    EXPECT_EQ(screen_rgb(100, 100), over_black);
+    kit_set_blend(1, 255);
 }
 
 TEST_F(ImageTest, JpegLoadsAndClearResetsToBlack) {

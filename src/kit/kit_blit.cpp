@@ -59,8 +59,81 @@ const ScaleTables& scale_tables(const KitModulation& m) {
     return tables;
 }
 
-bool modulation_is_neutral(const KitModulation& m) {
-    return m.r == 255 && m.g == 255 && m.b == 255 && m.opacity == 255;
+// Four pixels at a time where the compiler has vector registers, plain
+// integers elsewhere; loads and stores go through memcpy so any alignment works.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+constexpr int BLOCK = 4;
+
+inline Pixels4 load4(const uint32_t* p) {
+    Pixels4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store4(uint32_t* p, Pixels4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Opaque pixels at full brightness: a row copy that only forces alpha on.
+void copy_row(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
+    int i = 0;
+    for (; i + BLOCK <= n; i += BLOCK)
+        store4(dst + i, load4(src + i) | OPAQUE_BLACK);
+    for (; i < n; ++i)
+        dst[i] = src[i] | OPAQUE_BLACK;
+}
+
+// The picture's own alpha at full brightness and opacity: whole blocks of
+// eight transparent pixels are skipped and whole opaque blocks copied, judged
+// by the alpha bytes of four 64-bit words at once; only blocks with edges
+// blend pixel by pixel.
+void alpha_row(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
+    constexpr uint64_t ALPHAS = 0xFF000000FF000000ull;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w[4];
+        std::memcpy(w, src + i, sizeof w);
+        const uint64_t any = (w[0] | w[1] | w[2] | w[3]) & ALPHAS;
+        if (any == 0) continue;
+        if ((w[0] & w[1] & w[2] & w[3] & ALPHAS) == ALPHAS) {
+            std::memcpy(dst + i, w, sizeof w);
+            continue;
+        }
+        for (int k = i; k < i + 8; ++k) {
+            const uint32_t p = src[k], alpha = p >> 24;
+            if (alpha != 0) put_pixel(dst + k, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, alpha);
+        }
+    }
+    for (; i < n; ++i) {
+        const uint32_t p = src[i], alpha = p >> 24;
+        if (alpha != 0) put_pixel(dst + i, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, alpha);
+    }
+}
+
+// Everything else, one pixel at a time: mirrored pictures, brightness, opacity.
+void general_row(uint32_t* dst, const uint32_t* in, int step, int n, bool use_alpha,
+                 const KitModulation& m, const ScaleTables* scale) {
+    for (int i = 0; i < n; ++i, in += step) {
+        const uint32_t p = *in;
+        uint32_t a = use_alpha ? p >> 24 : 255;
+        if (m.opacity != 255) a = div255(a * m.opacity);
+        if (a == 0) continue;
+        if (!scale) {
+            put_pixel(dst + i, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, a);
+        } else {
+            put_pixel(dst + i, scale->red[(p >> 16) & 0xFF], scale->green[(p >> 8) & 0xFF],
+                      scale->blue[p & 0xFF], a);
+        }
+    }
+}
+
+// A clear waits until something else touches the picture: a full-screen
+// opaque background right after it would overwrite every cleared pixel.
+bool clear_pending = false;
+
+void settle() {
+    if (!clear_pending) return;
+    clear_pending = false;
+    SDL_FillRect(kit.back_buffer, nullptr, OPAQUE_BLACK);
 }
 } // namespace
 
@@ -70,12 +143,20 @@ bool create_back_buffer() {
         SDL_CreateRGBSurfaceWithFormat(0, KIT_SCREEN_W, KIT_SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!kit.back_buffer) return false;
     SDL_FillRect(kit.back_buffer, nullptr, OPAQUE_BLACK);
+    clear_pending = false;
     return true;
 }
 
 void free_back_buffer() {
     SDL_FreeSurface(kit.back_buffer);
     kit.back_buffer = nullptr;
+    clear_pending = false;
+}
+
+const uint32_t* settled_pixels() {
+    if (!kit.back_buffer) return nullptr;
+    settle();
+    return static_cast<const uint32_t*>(kit.back_buffer->pixels);
 }
 
 void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y, bool mirrored,
@@ -88,34 +169,29 @@ void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y,
     if (x0 >= x1 || y0 >= y1) return;
     const KitModulation m = kit.modulation;
     if (m.opacity == 0) return;
-    const bool plain_copy = modulation_is_neutral(m) && !use_alpha && !mirrored;
+    // An opaque picture over the whole screen sets every pixel whatever was there.
+    const bool covers_all = !use_alpha && m.opacity == 255 && x0 == 0 && y0 == 0 &&
+                            x1 == KIT_SCREEN_W && y1 == KIT_SCREEN_H;
+    if (covers_all)
+        clear_pending = false;
+    else
+        settle();
     const bool neutral_colour = m.r == 255 && m.g == 255 && m.b == 255;
-    const ScaleTables& scale = scale_tables(m);
+    const bool fast = neutral_colour && m.opacity == 255 && !mirrored;
+    const ScaleTables* scale = neutral_colour ? nullptr : &scale_tables(m);
+    const int n = x1 - x0;
     for (int row = y0; row < y1; ++row) {
         const auto* src = reinterpret_cast<const uint32_t*>(
             static_cast<const uint8_t*>(source->pixels) + (from.y + row - y) * source->pitch);
         src += from.x;
-        uint32_t* dst = screen_row(row);
-        if (plain_copy) {
-            uint32_t* out = dst + x0;
-            const uint32_t* in = src + (x0 - x);
-            for (int col = x0; col < x1; ++col)
-                *out++ = *in++ | OPAQUE_BLACK;
-            continue;
-        }
-        const int step = mirrored ? -1 : 1;
-        const uint32_t* in = src + (mirrored ? from.w - 1 - (x0 - x) : x0 - x);
-        for (int col = x0; col < x1; ++col, in += step) {
-            const uint32_t p = *in;
-            uint32_t a = use_alpha ? p >> 24 : 255;
-            if (m.opacity != 255) a = div255(a * m.opacity);
-            if (a == 0) continue;
-            if (neutral_colour) {
-                put_pixel(dst + col, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, a);
-            } else {
-                put_pixel(dst + col, scale.red[(p >> 16) & 0xFF], scale.green[(p >> 8) & 0xFF],
-                          scale.blue[p & 0xFF], a);
-            }
+        uint32_t* dst = screen_row(row) + x0;
+        if (fast && !use_alpha) {
+            copy_row(dst, src + (x0 - x), n);
+        } else if (fast) {
+            alpha_row(dst, src + (x0 - x), n);
+        } else {
+            const uint32_t* in = src + (mirrored ? from.w - 1 - (x0 - x) : x0 - x);
+            general_row(dst, in, mirrored ? -1 : 1, n, use_alpha, m, scale);
         }
     }
 }
@@ -124,6 +200,7 @@ void fill_back_buffer(int x1, int y1, int x2, int y2, uint32_t rgb) {
     if (!kit.back_buffer) return;
     const KitModulation m = kit.modulation;
     if (m.opacity == 0) return;
+    settle();
     const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), 639);
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), 479);
     const uint32_t r = div255(((rgb >> 16) & 0xFF) * m.r);
@@ -131,6 +208,11 @@ void fill_back_buffer(int x1, int y1, int x2, int y2, uint32_t rgb) {
     const uint32_t b = div255((rgb & 0xFF) * m.b);
     for (int row = top; row <= bottom; ++row) {
         uint32_t* dst = screen_row(row);
+        if (m.opacity == 255) {
+            if (right >= left)
+                std::fill(dst + left, dst + right + 1, OPAQUE_BLACK | (r << 16) | (g << 8) | b);
+            continue;
+        }
         for (int col = left; col <= right; ++col)
             put_pixel(dst + col, r, g, b, m.opacity);
     }
@@ -146,15 +228,21 @@ int kit_clear_screen(const void* area) {
         std::memcpy(edges, area, sizeof edges);
         rect = {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]};
     }
+    if (!area) {
+        clear_pending = true;
+        return 0;
+    }
+    settle();
     SDL_FillRect(kit.back_buffer, &rect, OPAQUE_BLACK);
     return 0;
 }
 
 int kit_save_screenshot(const char* path) {
     if (!kit_renders() || !path) return -1;
+    settle();
     return IMG_SavePNG(kit.back_buffer, path) == 0 ? 0 : -1;
 }
 
 const uint32_t* kit_pixels() {
-    return kit_renders() ? static_cast<const uint32_t*>(kit.back_buffer->pixels) : nullptr;
+    return settled_pixels();
 }

@@ -67,6 +67,8 @@ SDL_Surface* load_checked_picture(const char* path);
 // ---- software compositing (kit_blit.cpp) ----
 bool create_back_buffer();
 void free_back_buffer();
+// The back buffer's pixels with every pending change made; nullptr with rendering off.
+const uint32_t* settled_pixels();
 // Copies the rectangle `from` of an ARGB8888 surface with its top-left at
 // (x, y) on the back buffer, clipped to the screen, modulated by brightness
 // and opacity; use_alpha honours the picture's own alpha.

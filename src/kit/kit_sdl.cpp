@@ -66,7 +66,7 @@ bool pump_window() {
 
 void present_window() {
     if (!renderer || !kit.back_buffer) return;
-    SDL_UpdateTexture(screen_texture, nullptr, kit.back_buffer->pixels, kit.back_buffer->pitch);
+    SDL_UpdateTexture(screen_texture, nullptr, settled_pixels(), kit.back_buffer->pitch);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, screen_texture, nullptr, nullptr);
