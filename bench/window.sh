@@ -13,20 +13,7 @@ shift || true
 bin=$(realpath "$build/nupurika")
 data=$(realpath "$build/data")
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xdotool >/dev/null || need+=(xdotool)
-command -v openbox >/dev/null || need+=(openbox)
-python3 -c 'import ctypes.util, sys; sys.exit(not ctypes.util.find_library("X11"))' ||
-    need+=(libx11-6)
-if ((${#need[@]})); then
-    echo "window bench: installing ${need[*]}"
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+scripts/need_packages.sh xvfb xdotool openbox libx11-6 python3
 
 work=$(mktemp -d)
 pids=()
