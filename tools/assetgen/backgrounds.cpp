@@ -50,8 +50,10 @@ void stars(Image& img, int seed, int count, int y_max) {
         int x = int(hash3(k, seed, 4) % W), y = int(hash3(k, seed, 5) % y_max);
         img.set(x, y, k % 7 ? pal::white : pal::yellow_light);
         if (k % 11 == 0) {
-            img.set(x - 1, y, pal::sky_light), img.set(x + 1, y, pal::sky_light);
-            img.set(x, y - 1, pal::sky_light), img.set(x, y + 1, pal::sky_light);
+            img.set(x - 1, y, pal::sky_light);
+            img.set(x + 1, y, pal::sky_light);
+            img.set(x, y - 1, pal::sky_light);
+            img.set(x, y + 1, pal::sky_light);
         }
     }
 }
@@ -188,23 +190,13 @@ void hill_scene(Image& img, const Palette3& p, int seed, bool with_trees, bool w
     fall_away(img, 176, mix(p.far, pal::night, 0.75), mix(p.bottom, pal::white, 0.4));
 }
 
-Image paint(int n) {
-    Image img(W, H);
+// Daylight over hills, towns, water and clouds.
+bool paint_open_air(Image& img, int n) {
     switch (n) {
     case 1:
         hill_scene(img,
                    {pal::sky, pal::sky_light, {120, 170, 200, 255}, pal::green, pal::green_light},
                    1, true, true);
-        break;
-    case 2: // the stage card: a calm dusk over a flat meadow
-        sky(img, {40, 36, 90, 255}, {200, 120, 150, 255}, 0, 214);
-        stars(img, 2, 60, 110);
-        hills(img, 190, 10, 0.02, 2, {70, 60, 110, 255}, {90, 80, 130, 255});
-        fill_rect(img, 0, 214, W, 26, pal::green_dark);
-        fill_rect(img, 0, 214, W, 2, pal::green);
-        break;
-    case 3:
-        cave(img, 3, {70, 58, 76, 255}, {26, 20, 36, 255}, pal::teal);
         break;
     case 4:
         sky(img, {250, 170, 110, 255}, {255, 226, 170, 255});
@@ -212,19 +204,6 @@ Image paint(int n) {
         buildings(img, 170, 4, {190, 130, 120, 255}, {255, 236, 170, 255}, 20);
         buildings(img, 185, 5, {130, 80, 90, 255}, {255, 214, 120, 255}, 35);
         fall_away(img, 165, {60, 34, 60, 255}, {255, 220, 190, 255});
-        break;
-    case 5:
-        sky(img, pal::night, {60, 50, 110, 255});
-        stars(img, 5, 120, 160);
-        moon(img, 250, 50, 18);
-        hills(img, 160, 22, 0.02, 5, {40, 40, 80, 255}, {60, 60, 110, 255});
-        for (int k = 0; k < 3; ++k) {
-            int x = 40 + k * 100;
-            fill_rect(img, x, 115, 20, 60, {30, 30, 60, 255});
-            fill_poly(img, {{x - 2.0, 115}, {x + 10.0, 99}, {x + 22.0, 115}}, {30, 30, 60, 255});
-            fill_rect(img, x + 8, 125, 4, 6, pal::yellow);
-        }
-        fall_away(img, 172, {10, 10, 26, 255}, {90, 90, 140, 255});
         break;
     case 6:
         hill_scene(img,
@@ -275,11 +254,9 @@ Image paint(int n) {
         buildings(img, 205, 11, {100, 110, 130, 255}, {230, 230, 170, 255}, 30);
         for (int k = 0; k < 300; ++k) {
             int x = int(hash3(k, 11, 3) % W), y = int(hash3(k, 11, 4) % H);
-            img.set(x, y, pal::grey_light), img.set(x - 1, y + 1, pal::grey_light);
+            img.set(x, y, pal::grey_light);
+            img.set(x - 1, y + 1, pal::grey_light);
         }
-        break;
-    case 12:
-        cave(img, 12, {40, 60, 100, 255}, {10, 16, 40, 255}, pal::ice);
         break;
     case 13:
         sky(img, pal::blue, pal::sky_light);
@@ -291,12 +268,41 @@ Image paint(int n) {
         for (int k = 0; k < 4; ++k)
             fill_rect(img, 30 + k * 80, 60, 10, 100, {60, 64, 76, 255});
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Caves and night skies.
+bool paint_dark_places(Image& img, int n) {
+    switch (n) {
+    case 3:
+        cave(img, 3, {70, 58, 76, 255}, {26, 20, 36, 255}, pal::teal);
+        break;
+    case 5:
+        sky(img, pal::night, {60, 50, 110, 255});
+        stars(img, 5, 120, 160);
+        moon(img, 250, 50, 18);
+        hills(img, 160, 22, 0.02, 5, {40, 40, 80, 255}, {60, 60, 110, 255});
+        for (int k = 0; k < 3; ++k) {
+            int x = 40 + k * 100;
+            fill_rect(img, x, 115, 20, 60, {30, 30, 60, 255});
+            fill_poly(img, {{x - 2.0, 115}, {x + 10.0, 99}, {x + 22.0, 115}}, {30, 30, 60, 255});
+            fill_rect(img, x + 8, 125, 4, 6, pal::yellow);
+        }
+        fall_away(img, 172, {10, 10, 26, 255}, {90, 90, 140, 255});
+        break;
+    case 12:
+        cave(img, 12, {40, 60, 100, 255}, {10, 16, 40, 255}, pal::ice);
+        break;
     case 15:
         cave(img, 15, {80, 40, 40, 255}, {40, 10, 10, 255}, pal::orange);
         break;
     case 16:
-        sky(img, pal::night, pal::purple_dark), stars(img, 16, 160, 200),
-            hills(img, 200, 14, 0.03, 16, {20, 20, 40, 255}, {40, 40, 70, 255});
+        sky(img, pal::night, pal::purple_dark);
+        stars(img, 16, 160, 200);
+        hills(img, 200, 14, 0.03, 16, {20, 20, 40, 255}, {40, 40, 70, 255});
         break;
     case 17:
         sky(img, {10, 20, 40, 255}, {30, 60, 90, 255});
@@ -307,6 +313,23 @@ Image paint(int n) {
                 img.set(x, y, mix(img.get(x, y), pal::green_light, 0.5 - k / 60.0));
             }
         hills(img, 210, 10, 0.03, 17, pal::snow, pal::white);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The pictures behind the stage card, the mini game, the ending and the
+// game-over screen.
+void paint_screen(Image& img, int n) {
+    switch (n) {
+    case 2: // the stage card: a calm dusk over a flat meadow
+        sky(img, {40, 36, 90, 255}, {200, 120, 150, 255}, 0, 214);
+        stars(img, 2, 60, 110);
+        hills(img, 190, 10, 0.02, 2, {70, 60, 110, 255}, {90, 80, 130, 255});
+        fill_rect(img, 0, 214, W, 26, pal::green_dark);
+        fill_rect(img, 0, 214, W, 2, pal::green);
         break;
     case 18: // the shooting gallery of the mini game: a quiet wall for red targets
         gallery_wall(img);
@@ -332,6 +355,11 @@ Image paint(int n) {
             }
         break;
     }
+}
+
+Image paint(int n) {
+    Image img(W, H);
+    if (!paint_open_air(img, n) && !paint_dark_places(img, n)) paint_screen(img, n);
     return img;
 }
 

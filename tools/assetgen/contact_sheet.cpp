@@ -24,7 +24,10 @@ Image shrunk(const Image& src, int k) {
             for (int j = 0; j < k; ++j)
                 for (int i = 0; i < k; ++i) {
                     Rgba c = src.get(x * k + i, y * k + j);
-                    r += c.r, g += c.g, b += c.b, a += c.a;
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                    a += c.a;
                 }
             int n = k * k;
             out.set(x, y, {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), uint8_t(a / n)});

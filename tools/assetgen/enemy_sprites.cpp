@@ -281,7 +281,10 @@ void draw_cloth(Image& img, int step, bool dead) {
         }
     fill_rect(img, 23, 25, 7, 8, pal::ink);
     fill_rect(img, 32, 25, 7, 8, pal::ink);
-    if (dead) fill_rect(img, 24, 26, 5, 6, pal::white), fill_rect(img, 33, 26, 5, 6, pal::white);
+    if (dead) {
+        fill_rect(img, 24, 26, 5, 6, pal::white);
+        fill_rect(img, 33, 26, 5, 6, pal::white);
+    }
     eye(img, 24, 26, 5, 6, dead);
     eye(img, 33, 26, 5, 6, dead);
     fill_ellipse(img, 29, 37, 3, dead ? 1 : 2, pal::ink);

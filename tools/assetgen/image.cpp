@@ -68,8 +68,10 @@ void fill_ball(Image& img, double cx, double cy, double rx, double ry, Rgba base
 void fill_poly(Image& img, const std::vector<std::pair<double, double>>& pts, Rgba c) {
     if (pts.size() < 3) return;
     double top = pts[0].second, bottom = pts[0].second;
-    for (auto& p : pts)
-        top = std::min(top, p.second), bottom = std::max(bottom, p.second);
+    for (auto& p : pts) {
+        top = std::min(top, p.second);
+        bottom = std::max(bottom, p.second);
+    }
     for (int y = int(std::floor(top)); y <= int(std::ceil(bottom)); ++y) {
         double sy = y + 0.5;
         std::vector<double> xs;

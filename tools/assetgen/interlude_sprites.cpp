@@ -41,8 +41,10 @@ Image sign_board() {
 Image queue_end(double tilt) {
     HeroPose p;
     p.view = HeroView::Front;
-    p.back_foot_x = 11.5, p.front_foot_x = 19.5;
-    p.front_arm_x = 7, p.front_arm_y = -3;
+    p.back_foot_x = 11.5;
+    p.front_foot_x = 19.5;
+    p.front_arm_x = 7;
+    p.front_arm_y = -3;
     p.eyes = tilt == 0 ? HeroEyes::Open : HeroEyes::Happy;
     double hx = 24 + 15.5 + 7, hy = 32 + 28 - 3;
     double top_x = hx + std::sin(tilt) * 30, top_y = hy - std::cos(tilt) * 30;

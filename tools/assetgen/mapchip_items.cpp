@@ -38,7 +38,8 @@ void heart(Image& t, int cy) {
 void one_up(Image& t) {
     fill_fluff(t, 16, 14, 9, 8, 14, 0.1, pal::fur);
     fill_ellipse(t, 18, 17, 5, 3, pal::belly);
-    fill_rect(t, 17, 11, 2, 3, pal::ink), fill_rect(t, 21, 11, 2, 3, pal::ink);
+    fill_rect(t, 17, 11, 2, 3, pal::ink);
+    fill_rect(t, 21, 11, 2, 3, pal::ink);
     thick_line(t, 16, 6, 16, 3, 0.6, pal::green_dark);
     fill_ellipse(t, 13.5, 3, 2.5, 1.5, pal::green);
     fill_ellipse(t, 18.5, 2.5, 2.5, 1.5, pal::green_light);
@@ -65,7 +66,8 @@ void gift(Image& t, Rgba c) {
     fill_rect(t, 6, 12, 20, 16, c);
     fill_rect(t, 5, 9, 22, 4, mix(c, pal::white, 0.3));
     fill_rect(t, 14, 9, 4, 19, pal::yellow);
-    fill_ellipse(t, 12, 7, 3, 2, pal::yellow), fill_ellipse(t, 20, 7, 3, 2, pal::yellow);
+    fill_ellipse(t, 12, 7, 3, 2, pal::yellow);
+    fill_ellipse(t, 20, 7, 3, 2, pal::yellow);
 }
 
 // Weapon icons 82..95: things the hero might one day swing.
@@ -76,29 +78,31 @@ void weapon_icon(Image& t, int code) {
         fill_poly(t, {{14, 6}, {26, 14}, {22, 20}, {10, 12}}, pal::metal);
         break;
     case 83: // boomerang
-        thick_line(t, 6, 10, 17, 24, 2.5, pal::orange),
-            thick_line(t, 17, 24, 27, 9, 2.5, pal::orange);
+        thick_line(t, 6, 10, 17, 24, 2.5, pal::orange);
+        thick_line(t, 17, 24, 27, 9, 2.5, pal::orange);
         break;
     case 84: // bow
         for (double a = -1.2; a <= 1.2; a += 0.05)
             t.set(int(10 + std::cos(a) * 12), int(16 + std::sin(a) * 12), pal::brown);
-        thick_line(t, 14, 5, 14, 27, 0.4, pal::white),
-            thick_line(t, 8, 16, 27, 16, 0.6, pal::metal);
+        thick_line(t, 14, 5, 14, 27, 0.4, pal::white);
+        thick_line(t, 8, 16, 27, 16, 0.6, pal::metal);
         break;
     case 85: // spear
-        thick_line(t, 5, 27, 22, 10, 1.0, pal::brown),
-            fill_poly(t, {{20, 8}, {28, 4}, {24, 12}}, pal::metal_light);
+        thick_line(t, 5, 27, 22, 10, 1.0, pal::brown);
+        fill_poly(t, {{20, 8}, {28, 4}, {24, 12}}, pal::metal_light);
         break;
     case 86: // axe
         thick_line(t, 10, 28, 18, 6, 1.2, pal::brown);
-        fill_ellipse(t, 21, 12, 6, 7, pal::metal), fill_rect(t, 13, 6, 6, 14, CLEAR);
+        fill_ellipse(t, 21, 12, 6, 7, pal::metal);
+        fill_rect(t, 13, 6, 6, 14, CLEAR);
         break;
     case 87: // shield
         fill_poly(t, {{7, 6}, {25, 6}, {25, 16}, {16, 28}, {7, 16}}, pal::blue);
         fill_poly(t, {{16, 9}, {22, 9}, {22, 16}, {16, 24}}, pal::yellow);
         break;
     case 88: // wand
-        thick_line(t, 8, 27, 20, 13, 1.0, pal::purple_dark), star(t, 22, 10, 7, pal::yellow);
+        thick_line(t, 8, 27, 20, 13, 1.0, pal::purple_dark);
+        star(t, 22, 10, 7, pal::yellow);
         break;
     case 89: // fan
         for (double a = -2.6; a <= -0.5; a += 0.04)
@@ -106,24 +110,28 @@ void weapon_icon(Image& t, int code) {
                        int(a * 6) % 2 ? pal::red : pal::paper);
         break;
     case 90: // bomb
-        fill_ellipse(t, 15, 19, 9, 9, pal::ink_soft), thick_line(t, 19, 11, 24, 6, 0.7, pal::sand),
-            fill_ellipse(t, 25, 5, 2, 2, pal::orange);
+        fill_ellipse(t, 15, 19, 9, 9, pal::ink_soft);
+        thick_line(t, 19, 11, 24, 6, 0.7, pal::sand);
+        fill_ellipse(t, 25, 5, 2, 2, pal::orange);
         break;
     case 91: // throwing star
-        star(t, 16, 16, 12, pal::metal), fill_ellipse(t, 16, 16, 2, 2, pal::ink_soft);
+        star(t, 16, 16, 12, pal::metal);
+        fill_ellipse(t, 16, 16, 2, 2, pal::ink_soft);
         break;
     case 92: // yo-yo
-        fill_ellipse(t, 16, 20, 8, 8, pal::red), fill_rect(t, 8, 19, 17, 2, pal::red_dark),
-            thick_line(t, 16, 20, 16, 3, 0.4, pal::white);
+        fill_ellipse(t, 16, 20, 8, 8, pal::red);
+        fill_rect(t, 8, 19, 17, 2, pal::red_dark);
+        thick_line(t, 16, 20, 16, 3, 0.4, pal::white);
         break;
     case 93: // umbrella
-        fill_ellipse(t, 16, 14, 12, 9, pal::teal), fill_rect(t, 3, 14, 26, 10, CLEAR),
-            thick_line(t, 16, 13, 16, 27, 0.6, pal::brown);
+        fill_ellipse(t, 16, 14, 12, 9, pal::teal);
+        fill_rect(t, 3, 14, 26, 10, CLEAR);
+        thick_line(t, 16, 13, 16, 27, 0.6, pal::brown);
         thick_line(t, 16, 27, 13, 27, 0.6, pal::brown);
         break;
     case 94: // club
-        thick_line(t, 8, 27, 22, 8, 1.2, pal::brown_light),
-            fill_ellipse(t, 21, 9, 4, 4, pal::brown_light);
+        thick_line(t, 8, 27, 22, 8, 1.2, pal::brown_light);
+        fill_ellipse(t, 21, 9, 4, 4, pal::brown_light);
         break;
     default: // whip
         for (double s = 0; s < 1; s += 0.01)
@@ -145,8 +153,14 @@ void platform(Image& t, int segment, bool diagonal) {
         for (int x = x0; x < x1; ++x)
             for (int y = 4; y < 11; ++y)
                 if ((x + y) % 8 < 3) t.set(x, y, pal::white);
-    if (segment == 0) fill_rect(t, 0, 2, 2, 10, dark), rivet(t, 5, 6, light, dark);
-    if (segment == 2) fill_rect(t, 30, 2, 2, 10, dark), rivet(t, 25, 6, light, dark);
+    if (segment == 0) {
+        fill_rect(t, 0, 2, 2, 10, dark);
+        rivet(t, 5, 6, light, dark);
+    }
+    if (segment == 2) {
+        fill_rect(t, 30, 2, 2, 10, dark);
+        rivet(t, 25, 6, light, dark);
+    }
     if (segment == 1) rivet(t, 15, 6, light, dark);
 }
 
@@ -163,11 +177,13 @@ bool draw_item_tile(Image& t, int code) {
         heart(t, 16);
     else if (code == 67)
         one_up(t);
-    else if (code == 68)
-        star(t, 16, 17, 14, pal::yellow), star(t, 15, 16, 6, pal::yellow_light);
-    else if (code == 69)
-        fill_ellipse(t, 16, 22, 6, 4, pal::stone), fill_ellipse(t, 14, 20, 2, 1, pal::stone_light);
-    else if (code >= 70 && code <= 78)
+    else if (code == 68) {
+        star(t, 16, 17, 14, pal::yellow);
+        star(t, 15, 16, 6, pal::yellow_light);
+    } else if (code == 69) {
+        fill_ellipse(t, 16, 22, 6, 4, pal::stone);
+        fill_ellipse(t, 14, 20, 2, 1, pal::stone_light);
+    } else if (code >= 70 && code <= 78)
         gem(t, gem_colours[(code - 70) % 7]);
     else if (code == 79)
         draw_boot(t, 13, 24);

@@ -119,9 +119,8 @@ void background_wall(Image& t) {
     bricks(t, castle_dark, pal::night, castle, castle_dark, 16, 8);
 }
 
-} // namespace
-
-bool draw_terrain_tile(Image& t, int code) {
+// Solid ground: grass, dirt and rock.
+bool draw_soil_and_rock(Image& t, int code) {
     switch (code) {
     case 0:
         grass_tile(t, false, false, code);
@@ -136,20 +135,23 @@ bool draw_terrain_tile(Image& t, int code) {
         speckle(t, dirt, dirt_dark, dirt_light, code);
         break;
     case 4:
-        speckle(t, dirt, dirt_dark, dirt_light, code),
-            stones_in(t, code, pal::stone, pal::stone_light);
+        speckle(t, dirt, dirt_dark, dirt_light, code);
+        stones_in(t, code, pal::stone, pal::stone_light);
         break;
     case 5:
-        speckle(t, dirt, dirt_dark, dirt_light, code), fill_rect(t, 0, 0, 2, 32, dirt_dark);
+        speckle(t, dirt, dirt_dark, dirt_light, code);
+        fill_rect(t, 0, 0, 2, 32, dirt_dark);
         break;
     case 6:
-        speckle(t, dirt, dirt_dark, dirt_light, code), fill_rect(t, 30, 0, 2, 32, dirt_dark);
+        speckle(t, dirt, dirt_dark, dirt_light, code);
+        fill_rect(t, 30, 0, 2, 32, dirt_dark);
         break;
     case 7:
         grass_tile(t, true, true, code);
         break;
     case 8:
-        rock_fill(t, code), cap(t, moss, pal::green_light, pal::green_dark, 5, false, false, code);
+        rock_fill(t, code);
+        cap(t, moss, pal::green_light, pal::green_dark, 5, false, false, code);
         break;
     case 9:
         rock_fill(t, code);
@@ -161,10 +163,12 @@ bool draw_terrain_tile(Image& t, int code) {
         thick_line(t, 11.5, 13, 11.5, 24, 0.5, pal::white);
         break;
     case 11:
-        rock_fill(t, code), cap(t, moss, pal::green_light, pal::green_dark, 5, true, false, code);
+        rock_fill(t, code);
+        cap(t, moss, pal::green_light, pal::green_dark, 5, true, false, code);
         break;
     case 12:
-        rock_fill(t, code), cap(t, moss, pal::green_light, pal::green_dark, 5, false, true, code);
+        rock_fill(t, code);
+        cap(t, moss, pal::green_light, pal::green_dark, 5, false, true, code);
         break;
     case 13:
         speckle(t, rock_dark, pal::night, rock, code, 14);
@@ -178,6 +182,15 @@ bool draw_terrain_tile(Image& t, int code) {
                 if (std::abs(x - centre) * 14 > (32 - y) * 4) t.set(x, y, CLEAR);
             }
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Bricks, stone, concrete, metal and castle walls.
+bool draw_masonry(Image& t, int code) {
+    switch (code) {
     case 15:
         bricks(t, rock, rock_dark, rock_light, rock_dark, 16, 16);
         break;
@@ -196,8 +209,8 @@ bool draw_terrain_tile(Image& t, int code) {
         bevel(t, pal::grey_light, pal::white, pal::grey, 0, 0, 32, 8);
         break;
     case 20:
-        speckle(t, concrete, pal::grey, pal::grey_light, code, 6),
-            frame_rect(t, 0, 0, 32, 32, pal::grey);
+        speckle(t, concrete, pal::grey, pal::grey_light, code, 6);
+        frame_rect(t, 0, 0, 32, 32, pal::grey);
         break;
     case 21:
         speckle(t, concrete, pal::grey, pal::grey_light, code, 6);
@@ -219,19 +232,21 @@ bool draw_terrain_tile(Image& t, int code) {
             }
         break;
     case 24:
-        bevel(t, pal::metal, pal::metal_light, pal::metal_dark, 0, 0, 32, 32),
-            rivet(t, 4, 4, pal::white, pal::metal_dark),
-            rivet(t, 26, 26, pal::white, pal::metal_dark);
+        bevel(t, pal::metal, pal::metal_light, pal::metal_dark, 0, 0, 32, 32);
+        rivet(t, 4, 4, pal::white, pal::metal_dark);
+        rivet(t, 26, 26, pal::white, pal::metal_dark);
         break;
     case 25:
         hazard_top(t);
         break;
     case 26:
         fill_rect(t, 0, 0, 32, 32, pal::red_dark);
-        fill_rect(t, 0, 0, 32, 4, pal::red), fill_rect(t, 0, 28, 32, 4, pal::red);
-        for (int k = 0; k < 2; ++k)
-            thick_line(t, k * 16, 4, k * 16 + 16, 28, 1.2, pal::red),
-                thick_line(t, k * 16 + 16, 4, k * 16, 28, 1.2, pal::red);
+        fill_rect(t, 0, 0, 32, 4, pal::red);
+        fill_rect(t, 0, 28, 32, 4, pal::red);
+        for (int k = 0; k < 2; ++k) {
+            thick_line(t, k * 16, 4, k * 16 + 16, 28, 1.2, pal::red);
+            thick_line(t, k * 16 + 16, 4, k * 16, 28, 1.2, pal::red);
+        }
         break;
     case 27:
         fill_rect(t, 0, 0, 32, 32, pal::metal_dark);
@@ -245,43 +260,52 @@ bool draw_terrain_tile(Image& t, int code) {
         break;
     case 29:
         bricks(t, castle, castle_dark, castle_light, castle_dark, 16, 10, 10);
-        bevel(t, castle, castle_light, castle_dark, 0, 0, 12, 10),
-            bevel(t, castle, castle_light, castle_dark, 20, 0, 12, 10);
+        bevel(t, castle, castle_light, castle_dark, 0, 0, 12, 10);
+        bevel(t, castle, castle_light, castle_dark, 20, 0, 12, 10);
         fill_rect(t, 12, 0, 8, 10, CLEAR);
         break;
     case 30:
-        bevel(t, pal::purple, pal::pink, pal::purple_dark, 0, 0, 32, 32, 3),
-            fill_poly(t, {{16, 5}, {26, 16}, {16, 27}, {6, 16}}, pal::pink),
-            fill_poly(t, {{16, 8}, {22, 16}, {16, 16}}, pal::white);
+        bevel(t, pal::purple, pal::pink, pal::purple_dark, 0, 0, 32, 32, 3);
+        fill_poly(t, {{16, 5}, {26, 16}, {16, 27}, {6, 16}}, pal::pink);
+        fill_poly(t, {{16, 8}, {22, 16}, {16, 16}}, pal::white);
         break;
     case 31:
         bricks(t, castle_dark, pal::night, castle, pal::night, 8, 8);
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Snowy ground, ice and sand.
+bool draw_snow_ice_and_sand(Image& t, int code) {
+    switch (code) {
     case 32:
-        speckle(t, pal::brown, pal::brown_dark, dirt, code),
-            cap(t, pal::snow, pal::white, pal::ice, 9, false, false, code);
+        speckle(t, pal::brown, pal::brown_dark, dirt, code);
+        cap(t, pal::snow, pal::white, pal::ice, 9, false, false, code);
         break;
     case 33:
         speckle(t, pal::brown, pal::brown_dark, pal::ice, code, 12);
         break;
     case 34:
-        bevel(t, pal::ice, pal::snow, pal::sky, 0, 0, 32, 32, 3),
-            thick_line(t, 7, 24, 24, 7, 0.8, pal::white);
+        bevel(t, pal::ice, pal::snow, pal::sky, 0, 0, 32, 32, 3);
+        thick_line(t, 7, 24, 24, 7, 0.8, pal::white);
         break;
     case 35:
-        speckle(t, pal::brown, pal::brown_dark, dirt, code),
-            cap(t, pal::snow, pal::white, pal::ice, 9, true, false, code);
+        speckle(t, pal::brown, pal::brown_dark, dirt, code);
+        cap(t, pal::snow, pal::white, pal::ice, 9, true, false, code);
         break;
     case 36:
-        speckle(t, pal::brown, pal::brown_dark, dirt, code),
-            cap(t, pal::snow, pal::white, pal::ice, 9, false, true, code);
+        speckle(t, pal::brown, pal::brown_dark, dirt, code);
+        cap(t, pal::snow, pal::white, pal::ice, 9, false, true, code);
         break;
     case 37:
         speckle(t, pal::ice, pal::sky, pal::snow, code, 12);
         break;
     case 38:
-        speckle(t, pal::sand, pal::sand_dark, pal::yellow_light, code),
-            cap(t, pal::yellow_light, pal::white, pal::sand_dark, 4, false, false, code);
+        speckle(t, pal::sand, pal::sand_dark, pal::yellow_light, code);
+        cap(t, pal::yellow_light, pal::white, pal::sand_dark, 4, false, false, code);
         break;
     case 39:
         speckle(t, pal::sand, pal::sand_dark, pal::yellow_light, code);
@@ -289,9 +313,19 @@ bool draw_terrain_tile(Image& t, int code) {
     case 40:
         bricks(t, pal::sand, pal::sand_dark, pal::yellow_light, pal::sand_dark, 32, 16);
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Crates, planks, bridges, pillars, item blocks and the like.
+bool draw_timber_and_fittings(Image& t, int code) {
+    switch (code) {
     case 41:
         bevel(t, wood, wood_light, wood_dark, 0, 0, 32, 32, 3);
-        thick_line(t, 4, 4, 27, 27, 1.5, wood_dark), thick_line(t, 27, 4, 4, 27, 1.5, wood_dark);
+        thick_line(t, 4, 4, 27, 27, 1.5, wood_dark);
+        thick_line(t, 27, 4, 4, 27, 1.5, wood_dark);
         break;
     case 42:
         bevel(t, pal::stone, pal::stone_light, pal::stone_dark, 0, 0, 32, 32, 3);
@@ -311,8 +345,9 @@ bool draw_terrain_tile(Image& t, int code) {
                       (x + int(hash3(x, y / 6, 44) % 3)) % 7 == 0 ? pal::brown_dark : pal::brown);
         break;
     case 45:
-        fill_ellipse(t, 16, 16, 18, 16, pal::white), fill_rect(t, 0, 22, 32, 10, pal::sky_light),
-            fill_rect(t, 0, 14, 32, 8, pal::white);
+        fill_ellipse(t, 16, 16, 18, 16, pal::white);
+        fill_rect(t, 0, 22, 32, 10, pal::sky_light);
+        fill_rect(t, 0, 14, 32, 8, pal::white);
         break;
     case 46:
         fill_rect(t, 0, 0, 32, 32, pal::red);
@@ -321,8 +356,8 @@ bool draw_terrain_tile(Image& t, int code) {
         fill_rect(t, 0, 29, 32, 3, pal::red_dark);
         break;
     case 47:
-        bevel(t, pal::yellow, pal::yellow_light, pal::gold_dark, 0, 0, 32, 32, 3),
-            rivet(t, 15, 15, pal::white, pal::gold_dark);
+        bevel(t, pal::yellow, pal::yellow_light, pal::gold_dark, 0, 0, 32, 32, 3);
+        rivet(t, 15, 15, pal::white, pal::gold_dark);
         break;
     case 48:
         item_block(t, false);
@@ -332,24 +367,29 @@ bool draw_terrain_tile(Image& t, int code) {
         break;
     case 50: // a bridge deck on a braced timber frame
         fill_rect(t, 0, 0, 32, 32, wood_dark);
-        for (int k = 0; k < 2; ++k)
-            thick_line(t, k * 16, 10, k * 16 + 16, 31, 1.2, wood),
-                thick_line(t, k * 16 + 16, 10, k * 16, 31, 1.2, wood);
+        for (int k = 0; k < 2; ++k) {
+            thick_line(t, k * 16, 10, k * 16 + 16, 31, 1.2, wood);
+            thick_line(t, k * 16 + 16, 10, k * 16, 31, 1.2, wood);
+        }
         fill_rect(t, 0, 29, 32, 3, wood);
         fill_rect(t, 0, 0, 32, 10, wood);
-        fill_rect(t, 0, 0, 32, 2, wood_light), fill_rect(t, 0, 9, 32, 1, pal::brown_dark);
+        fill_rect(t, 0, 0, 32, 2, wood_light);
+        fill_rect(t, 0, 9, 32, 1, pal::brown_dark);
         for (int x = 7; x < 32; x += 8)
             fill_rect(t, x, 0, 1, 10, wood_dark);
         break;
     case 51:
-        fill_rect(t, 6, 0, 20, 32, pal::stone_light), fill_rect(t, 6, 0, 4, 32, pal::white),
-            fill_rect(t, 22, 0, 4, 32, pal::stone), fill_rect(t, 13, 0, 2, 32, pal::stone),
-            fill_rect(t, 18, 0, 2, 32, pal::stone);
+        fill_rect(t, 6, 0, 20, 32, pal::stone_light);
+        fill_rect(t, 6, 0, 4, 32, pal::white);
+        fill_rect(t, 22, 0, 4, 32, pal::stone);
+        fill_rect(t, 13, 0, 2, 32, pal::stone);
+        fill_rect(t, 18, 0, 2, 32, pal::stone);
         break;
     case 52:
-        bevel(t, pal::stone_light, pal::white, pal::stone, 0, 0, 32, 10),
-            fill_rect(t, 6, 10, 20, 22, pal::stone_light), fill_rect(t, 6, 10, 4, 22, pal::white),
-            fill_rect(t, 22, 10, 4, 22, pal::stone);
+        bevel(t, pal::stone_light, pal::white, pal::stone, 0, 0, 32, 10);
+        fill_rect(t, 6, 10, 20, 22, pal::stone_light);
+        fill_rect(t, 6, 10, 4, 22, pal::white);
+        fill_rect(t, 22, 10, 4, 22, pal::stone);
         break;
     case 53:
         speckle(t, pal::green, pal::green_dark, pal::green_light, code, 20);
@@ -365,12 +405,20 @@ bool draw_terrain_tile(Image& t, int code) {
     }
     case 55:
         bevel(t, pal::stone, pal::stone_light, pal::stone_dark, 0, 0, 32, 32, 2);
-        thick_line(t, 6, 0, 12, 12, 0.6, pal::stone_dark),
-            thick_line(t, 12, 12, 9, 22, 0.6, pal::stone_dark);
-        thick_line(t, 12, 12, 24, 17, 0.6, pal::stone_dark),
-            thick_line(t, 24, 17, 31, 28, 0.6, pal::stone_dark);
+        thick_line(t, 6, 0, 12, 12, 0.6, pal::stone_dark);
+        thick_line(t, 12, 12, 9, 22, 0.6, pal::stone_dark);
+        thick_line(t, 12, 12, 24, 17, 0.6, pal::stone_dark);
+        thick_line(t, 24, 17, 31, 28, 0.6, pal::stone_dark);
         break;
-    // passable scenery
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Passable scenery: water, bushes, clouds, torches and walls behind.
+bool draw_scenery(Image& t, int code) {
+    switch (code) {
     case 56:
         bush(t, pal::green, pal::green_light, pal::green_dark, 32);
         break;
@@ -393,7 +441,8 @@ bool draw_terrain_tile(Image& t, int code) {
         outline(t, pal::green_dark);
         break;
     case 59:
-        fill_rect(t, 0, 14, 32, 3, wood_light), fill_rect(t, 0, 23, 32, 3, wood_light);
+        fill_rect(t, 0, 14, 32, 3, wood_light);
+        fill_rect(t, 0, 23, 32, 3, wood_light);
         for (int x = 3; x < 32; x += 10)
             fill_poly(
                 t, {{double(x), 10}, {x + 2.5, 7}, {x + 5.0, 10}, {x + 5.0, 32}, {double(x), 32}},
@@ -408,19 +457,25 @@ bool draw_terrain_tile(Image& t, int code) {
         break;
     case 61:
         fill_rect(t, 14, 18, 4, 14, pal::brown);
-        fill_ellipse(t, 16, 12, 10, 10, pal::green), fill_ellipse(t, 13, 9, 4, 3, pal::green_light);
+        fill_ellipse(t, 16, 12, 10, 10, pal::green);
+        fill_ellipse(t, 13, 9, 4, 3, pal::green_light);
         outline(t, pal::ink);
         break;
     case 62:
         fill_rect(t, 13, 20, 6, 12, pal::paper);
-        fill_ellipse(t, 16, 19, 11, 7, pal::red), fill_rect(t, 5, 19, 22, 3, CLEAR);
-        fill_ellipse(t, 12, 16, 2, 2, pal::white), fill_ellipse(t, 20, 15, 2, 1.6, pal::white);
+        fill_ellipse(t, 16, 19, 11, 7, pal::red);
+        fill_rect(t, 5, 19, 22, 3, CLEAR);
+        fill_ellipse(t, 12, 16, 2, 2, pal::white);
+        fill_ellipse(t, 20, 15, 2, 1.6, pal::white);
         outline(t, pal::ink);
         break;
     case 63:
-        for (int k = 0; k < 32; k += 4)
-            t.set(k, 0, pal::white), t.set(k, 31, pal::white), t.set(0, k, pal::white),
-                t.set(31, k, pal::white);
+        for (int k = 0; k < 32; k += 4) {
+            t.set(k, 0, pal::white);
+            t.set(k, 31, pal::white);
+            t.set(0, k, pal::white);
+            t.set(31, k, pal::white);
+        }
         draw_small_text(t, 11, 9, "?", with_alpha(pal::white, 140), 2);
         break;
     case 176:
@@ -433,14 +488,17 @@ bool draw_terrain_tile(Image& t, int code) {
         cloud(t, false, true);
         break;
     case 179:
-        background_wall(t), fill_rect(t, 9, 7, 14, 18, pal::ink),
-            fill_rect(t, 11, 9, 10, 14, pal::yellow), fill_rect(t, 15, 9, 2, 14, pal::ink);
+        background_wall(t);
+        fill_rect(t, 9, 7, 14, 18, pal::ink);
+        fill_rect(t, 11, 9, 10, 14, pal::yellow);
+        fill_rect(t, 15, 9, 2, 14, pal::ink);
         break;
     case 180:
         for (int k = 0; k < 3; ++k)
             for (int y = 0; y < 32; ++y) {
                 int x = 5 + k * 10 + int(2 * std::sin(y * 0.35 + k));
-                t.set(x, y, pal::green_dark), t.set(x + 1, y, pal::green);
+                t.set(x, y, pal::green_dark);
+                t.set(x + 1, y, pal::green);
                 if (y % 7 == k) fill_ellipse(t, x + 3, y, 2, 1.3, pal::green_light);
             }
         break;
@@ -459,25 +517,31 @@ bool draw_terrain_tile(Image& t, int code) {
                        k % 2 ? pal::green : pal::green_dark);
         break;
     case 185:
-        fill_ellipse(t, 10, 28, 6, 4, pal::stone), fill_ellipse(t, 22, 29, 4, 3, pal::stone_light),
-            outline(t, pal::ink);
+        fill_ellipse(t, 10, 28, 6, 4, pal::stone);
+        fill_ellipse(t, 22, 29, 4, 3, pal::stone_light);
+        outline(t, pal::ink);
         break;
     case 186:
-        fill_rect(t, 14, 14, 4, 18, pal::grey_dark),
-            fill_ellipse(t, 16, 10, 7, 6, pal::yellow_light),
-            fill_rect(t, 8, 3, 16, 3, pal::grey_dark), outline(t, pal::ink);
+        fill_rect(t, 14, 14, 4, 18, pal::grey_dark);
+        fill_ellipse(t, 16, 10, 7, 6, pal::yellow_light);
+        fill_rect(t, 8, 3, 16, 3, pal::grey_dark);
+        outline(t, pal::ink);
         break;
     case 187:
-        fill_rect(t, 14, 0, 4, 32, pal::grey_dark), fill_rect(t, 14, 0, 1, 32, pal::grey),
-            outline(t, pal::ink);
+        fill_rect(t, 14, 0, 4, 32, pal::grey_dark);
+        fill_rect(t, 14, 0, 1, 32, pal::grey);
+        outline(t, pal::ink);
         break;
     case 188:
-        for (int y = 0; y < 32; y += 8)
-            frame_rect(t, 13, y, 6, 9, pal::grey), fill_rect(t, 15, y + 4, 2, 8, pal::grey_light);
+        for (int y = 0; y < 32; y += 8) {
+            frame_rect(t, 13, y, 6, 9, pal::grey);
+            fill_rect(t, 15, y + 4, 2, 8, pal::grey_light);
+        }
         break;
     case 189:
-        background_wall(t), fill_poly(t, {{10, 28}, {14, 8}, {18, 28}}, with_alpha(pal::ice, 200)),
-            fill_poly(t, {{17, 29}, {22, 14}, {26, 29}}, with_alpha(pal::pink, 200));
+        background_wall(t);
+        fill_poly(t, {{10, 28}, {14, 8}, {18, 28}}, with_alpha(pal::ice, 200));
+        fill_poly(t, {{17, 29}, {22, 14}, {26, 29}}, with_alpha(pal::pink, 200));
         break;
     case 190:
         background_wall(t);
@@ -486,4 +550,12 @@ bool draw_terrain_tile(Image& t, int code) {
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool draw_terrain_tile(Image& t, int code) {
+    return draw_soil_and_rock(t, code) || draw_masonry(t, code) ||
+           draw_snow_ice_and_sand(t, code) || draw_timber_and_fittings(t, code) ||
+           draw_scenery(t, code);
 }

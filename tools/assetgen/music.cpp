@@ -62,9 +62,10 @@ Score parse(const char* text) {
             s.tempo = std::stod(w.at(1));
         else if (w[0] == "loop")
             s.loop = w.at(1) == "yes";
-        else if (w[0] == "lead")
-            s.lead = wave_named(w.at(1)), s.duty = w.size() > 2 ? std::stod(w[2]) : 0.5;
-        else if (w[0] == "order")
+        else if (w[0] == "lead") {
+            s.lead = wave_named(w.at(1));
+            s.duty = w.size() > 2 ? std::stod(w[2]) : 0.5;
+        } else if (w[0] == "order")
             s.order.assign(w.begin() + 1, w.end());
     }
     return s;
@@ -87,18 +88,38 @@ void drum(Mix& m, char hit, double at, bool wrap) {
     Tone t;
     t.start = at;
     if (hit == 'k') {
-        t.wave = Wave::Sine, t.freq = 140, t.freq_end = 45, t.length = 0.12, t.volume = 0.55;
-        t.decay = 0.1, t.sustain = 0.3, t.release = 0.04;
+        t.wave = Wave::Sine;
+        t.freq = 140;
+        t.freq_end = 45;
+        t.length = 0.12;
+        t.volume = 0.55;
+        t.decay = 0.1;
+        t.sustain = 0.3;
+        t.release = 0.04;
     } else if (hit == 's') {
-        t.wave = Wave::Noise, t.freq = 6000, t.length = 0.09, t.volume = 0.22, t.decay = 0.08;
-        t.sustain = 0.2, t.release = 0.05, t.lowpass = 0.5;
+        t.wave = Wave::Noise;
+        t.freq = 6000;
+        t.length = 0.09;
+        t.volume = 0.22;
+        t.decay = 0.08;
+        t.sustain = 0.2;
+        t.release = 0.05;
+        t.lowpass = 0.5;
         Tone body = t;
-        body.wave = Wave::Triangle, body.freq = 190, body.freq_end = 140, body.volume = 0.2,
+        body.wave = Wave::Triangle;
+        body.freq = 190;
+        body.freq_end = 140;
+        body.volume = 0.2;
         body.lowpass = 0;
         m.add(body, wrap);
     } else if (hit == 'h') {
-        t.wave = Wave::Noise, t.freq = 11000, t.length = 0.02, t.volume = 0.08, t.decay = 0.02;
-        t.sustain = 0.1, t.release = 0.02;
+        t.wave = Wave::Noise;
+        t.freq = 11000;
+        t.length = 0.02;
+        t.volume = 0.08;
+        t.decay = 0.02;
+        t.sustain = 0.1;
+        t.release = 0.02;
     } else {
         return;
     }
@@ -124,15 +145,26 @@ Mix render_score(const char* text) {
                 double t0 = (at + int(bar) * 8 + k) * step;
                 if (k % 2 == 0) {
                     Tone bass;
-                    bass.start = t0, bass.wave = Wave::Triangle, bass.length = step * 1.6;
-                    bass.freq = (k == 4 ? tones[2] : tones[0]) / 2, bass.volume = 0.32;
-                    bass.decay = 0.15, bass.sustain = 0.6, bass.release = 0.04;
+                    bass.start = t0;
+                    bass.wave = Wave::Triangle;
+                    bass.length = step * 1.6;
+                    bass.freq = (k == 4 ? tones[2] : tones[0]) / 2;
+                    bass.volume = 0.32;
+                    bass.decay = 0.15;
+                    bass.sustain = 0.6;
+                    bass.release = 0.04;
                     m.add(bass, s.loop);
                 }
                 Tone arp;
-                arp.start = t0, arp.wave = Wave::Square, arp.duty = 0.125, arp.length = step * 0.7;
-                arp.freq = tones[size_t(k) % tones.size()] * 2, arp.volume = 0.05;
-                arp.decay = 0.06, arp.sustain = 0.4, arp.release = 0.03;
+                arp.start = t0;
+                arp.wave = Wave::Square;
+                arp.duty = 0.125;
+                arp.length = step * 0.7;
+                arp.freq = tones[size_t(k) % tones.size()] * 2;
+                arp.volume = 0.05;
+                arp.decay = 0.06;
+                arp.sustain = 0.4;
+                arp.release = 0.03;
                 m.add(arp, s.loop);
             }
             if (!sec.drums.empty())
@@ -147,9 +179,15 @@ Mix render_score(const char* text) {
             std::string note = token.substr(0, colon);
             if (note != "r") {
                 Tone lead;
-                lead.start = pos * step, lead.wave = s.lead, lead.duty = s.duty;
-                lead.freq = note_freq(note.c_str()), lead.length = len * step * 0.85;
-                lead.volume = 0.2, lead.decay = 0.12, lead.sustain = 0.65, lead.release = 0.06;
+                lead.start = pos * step;
+                lead.wave = s.lead;
+                lead.duty = s.duty;
+                lead.freq = note_freq(note.c_str());
+                lead.length = len * step * 0.85;
+                lead.volume = 0.2;
+                lead.decay = 0.12;
+                lead.sustain = 0.65;
+                lead.release = 0.06;
                 lead.vibrato = len >= 4 ? 0.15 : 0;
                 m.add(lead, s.loop);
             }

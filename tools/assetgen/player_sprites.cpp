@@ -12,18 +12,30 @@ namespace {
 HeroPose pose_run(int step) {
     HeroPose p;
     if (step == 0) {
-        p.back_foot_x = 8.5, p.back_foot_y = 40;
-        p.front_foot_x = 23, p.front_foot_y = 41;
-        p.back_arm_x = -4, p.back_arm_y = 5, p.front_arm_x = 2, p.front_arm_y = 3;
+        p.back_foot_x = 8.5;
+        p.back_foot_y = 40;
+        p.front_foot_x = 23;
+        p.front_foot_y = 41;
+        p.back_arm_x = -4;
+        p.back_arm_y = 5;
+        p.front_arm_x = 2;
+        p.front_arm_y = 3;
     } else if (step == 1) {
         p.dy = -1.5;
-        p.back_foot_x = 13, p.back_foot_y = 41;
-        p.front_foot_x = 18.5, p.front_foot_y = 39.5;
+        p.back_foot_x = 13;
+        p.back_foot_y = 41;
+        p.front_foot_x = 18.5;
+        p.front_foot_y = 39.5;
         p.sprout_lean = -1;
     } else {
-        p.back_foot_x = 10, p.back_foot_y = 41;
-        p.front_foot_x = 22, p.front_foot_y = 39;
-        p.back_arm_x = -9, p.back_arm_y = 1, p.front_arm_x = 7, p.front_arm_y = 5;
+        p.back_foot_x = 10;
+        p.back_foot_y = 41;
+        p.front_foot_x = 22;
+        p.front_foot_y = 39;
+        p.back_arm_x = -9;
+        p.back_arm_y = 1;
+        p.front_arm_x = 7;
+        p.front_arm_y = 5;
     }
     p.sprout_lean -= 1.5;
     return p;
@@ -40,10 +52,14 @@ HeroPose pose_air(bool rising) {
     HeroPose p;
     p.stretch = rising ? 0.08 : 0.05;
     p.dy = rising ? -2 : -1;
-    p.back_foot_x = 12, p.front_foot_x = 19.5;
-    p.back_foot_y = rising ? 40 : 41, p.front_foot_y = rising ? 39 : 41;
-    p.back_arm_x = -9, p.back_arm_y = rising ? -7 : -4;
-    p.front_arm_x = 7, p.front_arm_y = rising ? -8 : -5;
+    p.back_foot_x = 12;
+    p.front_foot_x = 19.5;
+    p.back_foot_y = rising ? 40 : 41;
+    p.front_foot_y = rising ? 39 : 41;
+    p.back_arm_x = -9;
+    p.back_arm_y = rising ? -7 : -4;
+    p.front_arm_x = 7;
+    p.front_arm_y = rising ? -8 : -5;
     p.eyes = rising ? HeroEyes::Focused : HeroEyes::Wide;
     p.mouth_open = true;
     p.sprout_lean = rising ? -2 : 2;
@@ -126,15 +142,22 @@ Image make_player_sheet() {
 Image make_player2_sheet() {
     Sheet sheet(64, 48, 4, 5);
     HeroPose ready;
-    ready.stretch = -0.04, ready.dy = 0.5, ready.eyes = HeroEyes::Focused;
-    ready.front_arm_x = 1, ready.front_arm_y = 6;
+    ready.stretch = -0.04;
+    ready.dy = 0.5;
+    ready.eyes = HeroEyes::Focused;
+    ready.front_arm_x = 1;
+    ready.front_arm_y = 6;
     put_attack(sheet, 0, ready, nullptr);
 
     HeroPose low = ready;
-    low.front_arm_x = 6, low.front_arm_y = 7;
+    low.front_arm_x = 6;
+    low.front_arm_y = 7;
     put_attack(sheet, 1, low, blaster_in_hand);
     HeroPose aim = ready;
-    aim.stretch = 0, aim.dy = 0, aim.front_arm_x = 9, aim.front_arm_y = 6;
+    aim.stretch = 0;
+    aim.dy = 0;
+    aim.front_arm_x = 9;
+    aim.front_arm_y = 6;
     put_attack(sheet, 2, aim, blaster_in_hand);
     put_attack(sheet, 3, aim, [](Image& img, const HeroPose& p) {
         blaster_in_hand(img, p);
@@ -143,16 +166,31 @@ Image make_player2_sheet() {
     });
 
     HeroPose windup;
-    windup.dx = -1.5, windup.stretch = -0.06, windup.dy = 1;
-    windup.front_foot_x = 15, windup.front_foot_y = 37;
-    windup.back_arm_x = -9, windup.back_arm_y = -1, windup.front_arm_x = 6, windup.front_arm_y = 0;
+    windup.dx = -1.5;
+    windup.stretch = -0.06;
+    windup.dy = 1;
+    windup.front_foot_x = 15;
+    windup.front_foot_y = 37;
+    windup.back_arm_x = -9;
+    windup.back_arm_y = -1;
+    windup.front_arm_x = 6;
+    windup.front_arm_y = 0;
     windup.eyes = HeroEyes::Focused;
     put_attack(sheet, 4, windup, nullptr);
     HeroPose kick;
-    kick.dx = -2, kick.dy = -1, kick.front_foot_x = 12, kick.front_foot_y = 41;
-    kick.back_foot_x = 12, kick.back_foot_y = 41;
-    kick.back_arm_x = -9, kick.back_arm_y = -3, kick.front_arm_x = 3, kick.front_arm_y = -6;
-    kick.eyes = HeroEyes::Focused, kick.mouth_open = true, kick.sprout_lean = -3;
+    kick.dx = -2;
+    kick.dy = -1;
+    kick.front_foot_x = 12;
+    kick.front_foot_y = 41;
+    kick.back_foot_x = 12;
+    kick.back_foot_y = 41;
+    kick.back_arm_x = -9;
+    kick.back_arm_y = -3;
+    kick.front_arm_x = 3;
+    kick.front_arm_y = -6;
+    kick.eyes = HeroEyes::Focused;
+    kick.mouth_open = true;
+    kick.sprout_lean = -3;
     Image kicked = outlined_sprite(64, 48, [&](Image& img) {
         draw_hero(img, 0, 0, kick);
         kick_leg(img, kick);
@@ -161,32 +199,65 @@ Image make_player2_sheet() {
     sheet.put(5, kicked);
 
     HeroPose raise = ready;
-    raise.front_arm_x = -1, raise.front_arm_y = -9, raise.sprout_lean = 2;
+    raise.front_arm_x = -1;
+    raise.front_arm_y = -9;
+    raise.sprout_lean = 2;
     put_attack(sheet, 6, raise, sword_up);
     HeroPose swing;
-    swing.dx = 1, swing.front_arm_x = 7, swing.front_arm_y = -3, swing.eyes = HeroEyes::Focused;
-    swing.mouth_open = true, swing.front_foot_x = 22, swing.sprout_lean = -2;
+    swing.dx = 1;
+    swing.front_arm_x = 7;
+    swing.front_arm_y = -3;
+    swing.eyes = HeroEyes::Focused;
+    swing.mouth_open = true;
+    swing.front_foot_x = 22;
+    swing.sprout_lean = -2;
     put_attack(sheet, 12, swing, sword_swing);
     HeroPose follow = swing;
-    follow.dy = 1, follow.front_arm_x = 8, follow.front_arm_y = 4, follow.mouth_open = false;
+    follow.dy = 1;
+    follow.front_arm_x = 8;
+    follow.front_arm_y = 4;
+    follow.mouth_open = false;
     put_attack(sheet, 7, follow, sword_down);
 
     HeroPose miss;
-    miss.stretch = -0.14, miss.dy = 3, miss.eyes = HeroEyes::Dizzy, miss.mouth_open = true;
-    miss.back_foot_x = 7, miss.front_foot_x = 24, miss.sprout_lean = -4;
-    miss.back_arm_x = -10, miss.back_arm_y = 4, miss.front_arm_x = 8, miss.front_arm_y = 5;
+    miss.stretch = -0.14;
+    miss.dy = 3;
+    miss.eyes = HeroEyes::Dizzy;
+    miss.mouth_open = true;
+    miss.back_foot_x = 7;
+    miss.front_foot_x = 24;
+    miss.sprout_lean = -4;
+    miss.back_arm_x = -10;
+    miss.back_arm_y = 4;
+    miss.front_arm_x = 8;
+    miss.front_arm_y = 5;
     put_attack(sheet, 8, miss, dizzy_stars);
 
     HeroPose stumble;
-    stumble.dx = 1, stumble.dy = 2, stumble.eyes = HeroEyes::Dizzy, stumble.mouth_open = true;
-    stumble.back_arm_x = -9, stumble.back_arm_y = -6, stumble.front_arm_x = 8,
+    stumble.dx = 1;
+    stumble.dy = 2;
+    stumble.eyes = HeroEyes::Dizzy;
+    stumble.mouth_open = true;
+    stumble.back_arm_x = -9;
+    stumble.back_arm_y = -6;
+    stumble.front_arm_x = 8;
     stumble.front_arm_y = -7;
-    stumble.front_foot_x = 23, stumble.front_foot_y = 40, stumble.sprout_lean = 3;
+    stumble.front_foot_x = 23;
+    stumble.front_foot_y = 40;
+    stumble.sprout_lean = 3;
     put_attack(sheet, 13, stumble, nullptr);
     HeroPose flat;
-    flat.stretch = -0.32, flat.dy = 7, flat.eyes = HeroEyes::Dizzy, flat.sprout_lean = -5;
-    flat.back_foot_x = 5, flat.front_foot_x = 26, flat.back_foot_y = flat.front_foot_y = 42;
-    flat.back_arm_x = -12, flat.back_arm_y = 3, flat.front_arm_x = 11, flat.front_arm_y = 3;
+    flat.stretch = -0.32;
+    flat.dy = 7;
+    flat.eyes = HeroEyes::Dizzy;
+    flat.sprout_lean = -5;
+    flat.back_foot_x = 5;
+    flat.front_foot_x = 26;
+    flat.back_foot_y = flat.front_foot_y = 42;
+    flat.back_arm_x = -12;
+    flat.back_arm_y = 3;
+    flat.front_arm_x = 11;
+    flat.front_arm_y = 3;
     put_attack(sheet, 14, flat, dizzy_stars);
     return sheet.img;
 }
@@ -222,12 +293,15 @@ Image clear_tile(const HeroPose& pose, bool flip = false) {
 Image make_player3_sheet() {
     Sheet sheet(64, 64, 5, 5);
     HeroPose arms_out;
-    arms_out.back_arm_x = -11, arms_out.back_arm_y = -1, arms_out.front_arm_x = 10,
+    arms_out.back_arm_x = -11;
+    arms_out.back_arm_y = -1;
+    arms_out.front_arm_x = 10;
     arms_out.front_arm_y = -1;
     arms_out.eyes = HeroEyes::Happy;
     HeroPose front = arms_out;
     front.view = HeroView::Front;
-    front.back_foot_x = 11.5, front.front_foot_x = 19.5;
+    front.back_foot_x = 11.5;
+    front.front_foot_x = 19.5;
     HeroPose back = front;
     back.view = HeroView::Back;
 
@@ -246,31 +320,54 @@ Image make_player3_sheet() {
 
     HeroPose stand;
     stand.view = HeroView::Front;
-    stand.back_foot_x = 11.5, stand.front_foot_x = 19.5;
-    stand.back_arm_x = -9, stand.front_arm_x = 6, stand.front_arm_y = 3;
+    stand.back_foot_x = 11.5;
+    stand.front_foot_x = 19.5;
+    stand.back_arm_x = -9;
+    stand.front_arm_x = 6;
+    stand.front_arm_y = 3;
     sheet.put(7, clear_tile(stand));
     HeroPose crouch = stand;
-    crouch.stretch = -0.12, crouch.dy = 2, crouch.eyes = HeroEyes::Focused;
+    crouch.stretch = -0.12;
+    crouch.dy = 2;
+    crouch.eyes = HeroEyes::Focused;
     sheet.put(8, clear_tile(crouch));
     HeroPose leap = stand;
-    leap.stretch = 0.1, leap.dy = -2, leap.back_arm_y = -8, leap.front_arm_y = -9;
-    leap.back_arm_x = -8, leap.front_arm_x = 6, leap.eyes = HeroEyes::Happy, leap.mouth_open = true;
-    leap.back_foot_y = 40, leap.front_foot_y = 40;
+    leap.stretch = 0.1;
+    leap.dy = -2;
+    leap.back_arm_y = -8;
+    leap.front_arm_y = -9;
+    leap.back_arm_x = -8;
+    leap.front_arm_x = 6;
+    leap.eyes = HeroEyes::Happy;
+    leap.mouth_open = true;
+    leap.back_foot_y = 40;
+    leap.front_foot_y = 40;
     sheet.put(9, clear_tile(leap));
 
     // the somersault: a tucked ball turned an eighth further each frame
     HeroPose tuck;
-    tuck.stretch = -0.05, tuck.dy = 2, tuck.eyes = HeroEyes::Happy, tuck.mouth_open = true;
-    tuck.back_foot_x = 13, tuck.front_foot_x = 19, tuck.back_foot_y = tuck.front_foot_y = 38;
-    tuck.back_arm_x = -4, tuck.back_arm_y = 6, tuck.front_arm_x = 4, tuck.front_arm_y = 6;
+    tuck.stretch = -0.05;
+    tuck.dy = 2;
+    tuck.eyes = HeroEyes::Happy;
+    tuck.mouth_open = true;
+    tuck.back_foot_x = 13;
+    tuck.front_foot_x = 19;
+    tuck.back_foot_y = tuck.front_foot_y = 38;
+    tuck.back_arm_x = -4;
+    tuck.back_arm_y = 6;
+    tuck.front_arm_x = 4;
+    tuck.front_arm_y = 6;
     // centred on the tile so the turn keeps it in place
     Image ball = outlined_sprite(64, 64, [&](Image& img) { draw_hero(img, 16.5, 2, tuck); });
     for (int k = 1; k <= 7; ++k)
         sheet.put(9 + k, rotated(ball, k * M_PI / 4));
 
     HeroPose victory = stand;
-    victory.eyes = HeroEyes::Happy, victory.mouth_open = true;
-    victory.front_arm_x = 8, victory.front_arm_y = -12, victory.back_arm_x = -10,
+    victory.eyes = HeroEyes::Happy;
+    victory.mouth_open = true;
+    victory.front_arm_x = 8;
+    victory.front_arm_y = -12;
+    victory.back_arm_x = -10;
     victory.back_arm_y = 4;
     victory.sprout_lean = 2;
     Image final_pose = clear_tile(victory);

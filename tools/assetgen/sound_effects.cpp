@@ -5,7 +5,11 @@ namespace {
 
 Tone tone(double start, double length, double freq, Wave wave, double volume) {
     Tone t;
-    t.start = start, t.length = length, t.freq = freq, t.wave = wave, t.volume = volume;
+    t.start = start;
+    t.length = length;
+    t.freq = freq;
+    t.wave = wave;
+    t.volume = volume;
     return t;
 }
 
@@ -22,7 +26,10 @@ Tone slide(Tone t, double to) {
 }
 
 Tone shaped(Tone t, double attack, double decay, double sustain, double release) {
-    t.attack = attack, t.decay = decay, t.sustain = sustain, t.release = release;
+    t.attack = attack;
+    t.decay = decay;
+    t.sustain = sustain;
+    t.release = release;
     return t;
 }
 

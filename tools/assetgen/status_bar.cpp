@@ -78,7 +78,8 @@ Image make_statusbar_sheet() {
     // next panel covers this one from x 90
     Image lives = panel(pal::orange);
     HeroPose face;
-    face.view = HeroView::Front, face.eyes = HeroEyes::Happy;
+    face.view = HeroView::Front;
+    face.eyes = HeroEyes::Happy;
     Image hero = hero_sprite(face);
     blit(lives, crop(hero, 2, 6, 28, 40), 6, 14);
     draw_small_text(lives, 33, 30, "x", pal::ink_soft);

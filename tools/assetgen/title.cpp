@@ -57,8 +57,10 @@ Image make_title_picture() {
     caption_panel(half);
     // the hero, large, with a few friends and coins
     HeroPose hero;
-    hero.eyes = HeroEyes::Happy, hero.mouth_open = true;
-    hero.front_arm_x = 7, hero.front_arm_y = -8;
+    hero.eyes = HeroEyes::Happy;
+    hero.mouth_open = true;
+    hero.front_arm_x = 7;
+    hero.front_arm_y = -8;
     blit(half, scaled(hero_sprite(hero), 2), 50, 112);
     blit(half, enemy_sprite(0, 1), 128, 158);
     blit(half, mirrored(enemy_sprite(13, 1)), -2, 146);
@@ -95,7 +97,10 @@ Image make_gameover_picture() {
     blit(half, silhouette(letters, pal::ink_soft), x + 2, y + 2);
     blit(half, letters, x, y);
     HeroPose sad;
-    sad.stretch = -0.14, sad.dy = 3, sad.eyes = HeroEyes::Dizzy, sad.sprout_lean = -4;
+    sad.stretch = -0.14;
+    sad.dy = 3;
+    sad.eyes = HeroEyes::Dizzy;
+    sad.sprout_lean = -4;
     blit(half, hero_sprite(sad), 144, 10);
     return scaled(half, 2);
 }
