@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* HURT_SOUND = "zugyan";
 
-// A still spike (kind 9, hitbox 0..31 x 23..46) on a floor, the player
+// A still spike (hitbox 0..31 x 23..46) on a floor, the player
 // standing in it.
 class EnemyContact : public ::testing::Test {
   protected:
@@ -22,7 +22,7 @@ class EnemyContact : public ::testing::Test {
         spike = &touching_spike(0);
     }
     static Enemy& touching_spike(int slot) {
-        Enemy& e = place_enemy(slot, 9, 9, 10);
+        Enemy& e = place_enemy(slot, KIND_SPIKE, 9, 10);
         e.y = 320 - 47;     // resting on the floor: hitbox y 296..319
         player.pos_x = 310; // hitbox x 316..335
         player.pos_y = 276; // hitbox y 282..319

@@ -34,7 +34,7 @@ TEST_F(EnemyDrawHit, WalkCycleShowsFramesOneZeroOneTwoTenCountsEach) {
         int kind;
         const char* file;
         int first_tile;
-    } kinds[] = {{3, ENEMY01_FILE, 12}, {12, ENEMY02_FILE, 8}};
+    } kinds[] = {{KIND_JUMP_WIRE, ENEMY01_FILE, 12}, {KIND_EUGLENA, ENEMY02_FILE, 8}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         Enemy& e = place_enemy(0, k.kind, 4, 6);
@@ -54,7 +54,7 @@ TEST_F(EnemyDrawHit, SpriteSitsAtItsScreenPlaceAndIsMirroredWhenFacingRight) {
     player.pos_y = 500;
     player.screen_x = 304;
     player.screen_y = 224;
-    Enemy& e = place_enemy(0, 0, 10, 30); // x 960, y 304
+    Enemy& e = place_enemy(0, KIND_FLOWER, 10, 30); // x 960, y 304
     std::vector<Draw> draws = draw_once(e);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].x, 960 - 1000 + 304);
@@ -67,7 +67,7 @@ TEST_F(EnemyDrawHit, SpriteSitsAtItsScreenPlaceAndIsMirroredWhenFacingRight) {
 }
 
 TEST_F(EnemyDrawHit, StunBlinksInFrameOneAndFreezesTheEnemy) {
-    Enemy& e = place_enemy(0, 2, 4, 6); // three hit points
+    Enemy& e = place_enemy(0, KIND_FACE, 4, 6); // three hit points
     hit_all_of(e);
     EXPECT_EQ(e.hp, 2);
     EXPECT_EQ(e.stun_timer, 45);
@@ -89,7 +89,7 @@ TEST_F(EnemyDrawHit, StunBlinksInFrameOneAndFreezesTheEnemy) {
 }
 
 TEST_F(EnemyDrawHit, DefeatBlinksInFrameThreeAndFreesTheSlotAfterTheLastShow) {
-    Enemy& e = place_enemy(0, 12, 4, 6);
+    Enemy& e = place_enemy(0, KIND_EUGLENA, 4, 6);
     e.hp = 1;
     hit_all_of(e);
     EXPECT_TRUE(e.dying);
@@ -105,7 +105,7 @@ TEST_F(EnemyDrawHit, DefeatBlinksInFrameThreeAndFreesTheSlotAfterTheLastShow) {
 }
 
 TEST_F(EnemyDrawHit, ImmuneKindsIgnoreEveryAttack) {
-    for (int kind : {6, 9}) {
+    for (int kind : {KIND_METAL_ALPACA, KIND_SPIKE}) {
         for (int weapon : {0, 1, 2}) {
             player.weapon = weapon;
             Enemy& e = place_enemy(0, kind, 4, 6);
@@ -120,7 +120,7 @@ TEST_F(EnemyDrawHit, ImmuneKindsIgnoreEveryAttack) {
 }
 
 TEST_F(EnemyDrawHit, AStunnedEnemyIgnoresFurtherHitsUntilItsBlinkEnds) {
-    Enemy& e = place_enemy(0, 0, 4, 6); // two hit points
+    Enemy& e = place_enemy(0, KIND_FLOWER, 4, 6); // two hit points
     hit_all_of(e);
     hit_all_of(e);
     EXPECT_EQ(e.hp, 1);
@@ -144,7 +144,7 @@ TEST_F(EnemyDrawHit, BoxesMustOverlapEdgesIncluded) {
         {0, 156, 400, 300, false},
     };
     for (const auto& c : cases) {
-        Enemy& e = place_enemy(0, 0, 4, 6); // hitbox x 193..218, y 128..155
+        Enemy& e = place_enemy(0, KIND_FLOWER, 4, 6); // hitbox x 193..218, y 128..155
         // Offsets from an origin, as the kick and sword give them.
         hit_enemy(e, 100, 50, c.left - 100, c.top - 50, c.right - 100, c.bottom - 50);
         EXPECT_EQ(e.stun_timer == 45, c.hits) << c.left << "," << c.top;
@@ -174,7 +174,7 @@ TEST_F(EnemyDrawHit, OtherWeaponsPayAHundredSilently) {
     for (int weapon : {0, 1}) {
         player.weapon = weapon;
         player.score = 0;
-        Enemy& e = place_enemy(0, 3, 4, 6);
+        Enemy& e = place_enemy(0, KIND_JUMP_WIRE, 4, 6);
         hit_all_of(e);
         EXPECT_TRUE(e.dying);
         EXPECT_EQ(player.score, 100);

@@ -41,7 +41,7 @@ class EnemyMotion : public ::testing::Test {
 
 TEST_F(EnemyMotion, WalkerOnFlatGroundWalksLeftTwoPixelsAFrame) {
     floor_under(0, 59);
-    Enemy& e = stand(place_enemy(0, 0, 9, 20));
+    Enemy& e = stand(place_enemy(0, KIND_FLOWER, 9, 20));
     const int y = e.y;
     for (int i = 1; i <= 5; ++i) {
         update_enemy(e);
@@ -53,7 +53,7 @@ TEST_F(EnemyMotion, WalkerOnFlatGroundWalksLeftTwoPixelsAFrame) {
 
 TEST_F(EnemyMotion, WalkerTurnsAtBothLedgesOfItsPlatform) {
     floor_under(8, 12); // x 256..415
-    Enemy& e = place_enemy(0, 0, 9, 9);
+    Enemy& e = place_enemy(0, KIND_FLOWER, 9, 9);
     int lowest = e.x, highest = e.x, turns = 0;
     bool facing = e.facing_right;
     for (int i = 0; i < 300; ++i) {
@@ -73,17 +73,17 @@ TEST_F(EnemyMotion, WalkerTurnsAtBothLedgesOfItsPlatform) {
 
 TEST_F(EnemyMotion, WithNoFloorOnEitherSideTheWalkerTurnsRight) {
     floor_under(10, 10);
-    Enemy& e = stand(place_enemy(0, 9, 9, 10)); // hitbox 320..351: the one floor cell
+    Enemy& e = stand(place_enemy(0, KIND_SPIKE, 9, 10)); // hitbox 320..351: the one floor cell
     update_enemy(e);
     EXPECT_TRUE(e.facing_right);
     EXPECT_FALSE(e.airborne);
 }
 
-TEST_F(EnemyMotion, KindsTwoAndFiveWalkOffLedges) {
-    for (int kind : {2, 5}) {
+TEST_F(EnemyMotion, FacesAndAmmonitesWalkOffLedges) {
+    for (int kind : {KIND_FACE, KIND_AMMONITE}) {
         SCOPED_TRACE(kind);
         start_play_test(60, 15);
-        player.pos_x = 0; // kind 5 heads for the player, to the left
+        player.pos_x = 0; // the ammonite heads for the player, to the left
         floor_under(8, 12);
         Enemy& e = place_enemy(0, kind, 9, 9);
         int frames = 0;
@@ -99,7 +99,7 @@ TEST_F(EnemyMotion, KindsTwoAndFiveWalkOffLedges) {
 TEST_F(EnemyMotion, WalkerStopsAgainstAWallAndTurns) {
     floor_under(0, 59);
     set_tile(9, 5, SOLID); // a wall cell covering x 160..191
-    Enemy& e = stand(place_enemy(0, 0, 9, 8));
+    Enemy& e = stand(place_enemy(0, KIND_FLOWER, 9, 8));
     int lowest = e.x;
     bool turned = false;
     for (int i = 0; i < 40; ++i) {
@@ -113,14 +113,14 @@ TEST_F(EnemyMotion, WalkerStopsAgainstAWallAndTurns) {
 
 TEST_F(EnemyMotion, MapSidesTurnWalkers) {
     floor_under(0, 59);
-    Enemy& e = stand(place_enemy(0, 0, 9, 0));
+    Enemy& e = stand(place_enemy(0, KIND_FLOWER, 9, 0));
     update_enemy(e);
     EXPECT_EQ(e.x, -1); // hitbox left edge on the map's left edge
     EXPECT_TRUE(e.facing_right);
 }
 
 TEST_F(EnemyMotion, RandomTurnersFlipOnTheirFirstUpdate) {
-    for (int kind : {1, 13}) {
+    for (int kind : {KIND_ISLAND, KIND_ONE_EYED_BOMB}) {
         SCOPED_TRACE(kind);
         start_play_test(60, 15, 3);
         player.pos_x = 640;
@@ -136,7 +136,7 @@ TEST_F(EnemyMotion, RandomTurnersFlipOnTheirFirstUpdate) {
 
 TEST_F(EnemyMotion, JumperTakesOffFromRestAndAgainWhenItsTimerRunsOut) {
     floor_under(0, 59);
-    Enemy& e = stand(place_enemy(0, 3, 9, 20));
+    Enemy& e = stand(place_enemy(0, KIND_JUMP_WIRE, 9, 20));
     const int ground_y = e.y;
     reseed(9);
     const int first_wait = kit_random(50) + 50;
@@ -163,7 +163,7 @@ TEST_F(EnemyMotion, JumperTakesOffFromRestAndAgainWhenItsTimerRunsOut) {
 
 TEST_F(EnemyMotion, HopperMovesSidewaysOnlyInTheAirAndTakesOffTowardsThePlayer) {
     floor_under(0, 59);
-    Enemy& e = stand(place_enemy(0, 4, 9, 20));
+    Enemy& e = stand(place_enemy(0, KIND_CAPACITOR, 9, 20));
     e.action_timer = 5; // standing: waits without moving sideways
     for (int i = 0; i < 4; ++i)
         update_enemy(e);
@@ -177,9 +177,9 @@ TEST_F(EnemyMotion, HopperMovesSidewaysOnlyInTheAirAndTakesOffTowardsThePlayer) 
     EXPECT_EQ(e.x, 640 + 2 * 4);
 }
 
-TEST_F(EnemyMotion, KindSevenJumpsWhenThePlayerJumps) {
+TEST_F(EnemyMotion, LongNeckJumpsWhenThePlayerJumps) {
     floor_under(0, 59);
-    Enemy& e = stand(place_enemy(0, 7, 9, 20));
+    Enemy& e = stand(place_enemy(0, KIND_LONG_NECK, 9, 20));
     const int ground_y = e.y;
     update_enemy(e);
     EXPECT_EQ(e.y, ground_y);
@@ -190,9 +190,9 @@ TEST_F(EnemyMotion, KindSevenJumpsWhenThePlayerJumps) {
     EXPECT_EQ(e.vy, -15.0); // gravity starts with its next update
 }
 
-TEST_F(EnemyMotion, KindFiveFacesThePlayerEveryFrame) {
+TEST_F(EnemyMotion, AmmoniteFacesThePlayerEveryFrame) {
     floor_under(0, 59);
-    Enemy& e = stand(place_enemy(0, 5, 9, 20));
+    Enemy& e = stand(place_enemy(0, KIND_AMMONITE, 9, 20));
     player.pos_x = 640; // at its x counts as to the right
     update_enemy(e);
     EXPECT_TRUE(e.facing_right);
@@ -203,10 +203,10 @@ TEST_F(EnemyMotion, KindFiveFacesThePlayerEveryFrame) {
     EXPECT_EQ(e.x, 640);
 }
 
-TEST_F(EnemyMotion, KindEightHoversUntilThePlayerIsCloseThenDashesForGood) {
+TEST_F(EnemyMotion, FakeFishHoversUntilThePlayerIsCloseThenDashesForGood) {
     set_tile(5, 25, SOLID);
     fill_cells(0, 14, 25, 25, SOLID); // a wall at x 800..831
-    Enemy& e = place_enemy(0, 8, 6, 20);
+    Enemy& e = place_enemy(0, KIND_FAKE_FISH, 6, 20);
     const int y = e.y;
     player.pos_y = y;
     player.pos_x = 640 + 48; // one pixel too far
@@ -228,8 +228,8 @@ TEST_F(EnemyMotion, KindEightHoversUntilThePlayerIsCloseThenDashesForGood) {
     EXPECT_EQ(e.y, y);
 }
 
-TEST_F(EnemyMotion, KindEightDashesLeftAtAPlayerOnItsLeft) {
-    Enemy& e = place_enemy(0, 8, 6, 20);
+TEST_F(EnemyMotion, FakeFishDashesLeftAtAPlayerOnItsLeft) {
+    Enemy& e = place_enemy(0, KIND_FAKE_FISH, 6, 20);
     player.pos_y = e.y - 31;
     player.pos_x = 640 - 47;
     update_enemy(e);
@@ -240,7 +240,7 @@ TEST_F(EnemyMotion, KindEightDashesLeftAtAPlayerOnItsLeft) {
 
 TEST_F(EnemyMotion, FlierDrawsItsSpeedsAndTimerInOrderAndPassesThroughWalls) {
     fill_cells(0, 14, 0, 59, SOLID);
-    Enemy& e = place_enemy(0, 10, 6, 20);
+    Enemy& e = place_enemy(0, KIND_CLOTH, 6, 20);
     const int x = e.x, y = e.y;
     reseed(4);
     const int vy = kit_random(4) - 2;
@@ -262,7 +262,7 @@ TEST_F(EnemyMotion, FlierDrawsItsSpeedsAndTimerInOrderAndPassesThroughWalls) {
 
 TEST_F(EnemyMotion, FlierStopsAtTheMapEdgesWithoutTurning) {
     player.pos_x = 0;
-    Enemy& e = place_enemy(0, 10, 0, 0);
+    Enemy& e = place_enemy(0, KIND_CLOTH, 0, 0);
     e.x = -16;
     e.y = -12;
     e.action_timer = 50;
@@ -277,7 +277,7 @@ TEST_F(EnemyMotion, FlierStopsAtTheMapEdgesWithoutTurning) {
 
 TEST_F(EnemyMotion, HomerClosesInOnThePlayerThroughWalls) {
     fill_cells(0, 14, 0, 59, SOLID);
-    Enemy& e = place_enemy(0, 12, 6, 20);
+    Enemy& e = place_enemy(0, KIND_EUGLENA, 6, 20);
     const int x = e.x, y = e.y;
     player.pos_x = x + 100;
     player.pos_y = y + 100;
@@ -296,7 +296,7 @@ TEST_F(EnemyMotion, HomerClosesInOnThePlayerThroughWalls) {
 TEST_F(EnemyMotion, AnEnemyThatFallsOutIsFreedAtOnceButDrawnThatFrame) {
     load_play_assets();
     player.pos_y = 300;
-    Enemy& e = place_enemy(0, 0, 11, 20); // no floor anywhere
+    Enemy& e = place_enemy(0, KIND_FLOWER, 11, 20); // no floor anywhere
     int last_y = e.y;
     while (e.active) {
         last_y = e.y;
@@ -322,7 +322,7 @@ TEST_F(EnemyMotion, OnlyEnemiesWithinAScreenOfThePlayerTakePart) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
         start_play_test(60, 40);
         fill_cells(20, 20, 0, 59, SOLID);
-        Enemy& e = place_enemy(0, 0, 19, 28);
+        Enemy& e = place_enemy(0, KIND_FLOWER, 19, 28);
         const int x = e.x;
         player.pos_x = x + c.dx;
         player.pos_y = e.y + c.dy;

@@ -29,7 +29,7 @@ class PlayerAttack : public ::testing::Test {
     }
     // An enemy whose hitbox covers the whole map, so every live box hits it.
     static Enemy& everywhere(int slot) {
-        Enemy& e = place_enemy(slot, 11, 5, 5);
+        Enemy& e = place_enemy(slot, KIND_RICE_COOKER, 5, 5);
         e.box_left = e.box_top = -5000;
         e.box_right = e.box_bottom = 5000;
         return e;
@@ -125,7 +125,7 @@ TEST_F(PlayerAttack, KickAndSwordBoxesMirrorAboutTheSprite) {
             bool hit;
         } probes[] = {{c.left, true}, {c.left - 1, false}, {c.right, true}, {c.right + 1, false}};
         for (const auto& p : probes) {
-            Enemy& e = place_enemy(0, 11, 5, 5);
+            Enemy& e = place_enemy(0, KIND_RICE_COOKER, 5, 5);
             e.x = p.x;
             e.box_left = e.box_right = 0;
             e.y = 236 - e.box_top; // inside both boxes vertically

@@ -1,4 +1,4 @@
-// The mini game's target spawner and the offspring of kind 11.
+// The mini game's target spawner and the rice cooker's offspring.
 #include <gtest/gtest.h>
 
 #include "enemies/enemy.h"
@@ -85,7 +85,7 @@ class Offspring : public ::testing::Test {
     }
     // A parent whose next update brings its cycle to 1.
     static Enemy& parent_about_to_spawn(int slot) {
-        Enemy& parent = place_enemy(slot, 11, 9, 3);
+        Enemy& parent = place_enemy(slot, KIND_RICE_COOKER, 9, 3);
         parent.x = 100;
         parent.y = 70;
         parent.action_timer = 2;
@@ -93,7 +93,7 @@ class Offspring : public ::testing::Test {
     }
     static void play_frame_for(Enemy& e) {
         const bool moved = update_enemy(e);
-        if (moved && e.kind == 11 && e.action_timer == 1) spawn_offspring(e);
+        if (moved && e.kind == KIND_RICE_COOKER && e.action_timer == 1) spawn_offspring(e);
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Offspring, KindFollowsTheStage) {
     const struct {
         int stage;
         int kind; // -1: none
-    } cases[] = {{0, -1}, {1, -1}, {2, -1}, {3, 12}, {4, 4}, {5, -1}};
+    } cases[] = {{0, -1}, {1, -1}, {2, -1}, {3, KIND_EUGLENA}, {4, KIND_CAPACITOR}, {5, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         for (Enemy& e : enemies)
@@ -148,7 +148,7 @@ TEST_F(Offspring, CycleRestartsFromTheReloadAndSpawnsOncePerCycle) {
     reseed(6);
     const int first = kit_random(100) + 100;
     reseed(6);
-    Enemy& parent = place_enemy(0, 11, 9, 12);
+    Enemy& parent = place_enemy(0, KIND_RICE_COOKER, 9, 12);
     parent.y = 320 - 61; // on the floor
     int births = 0, first_birth = 0;
     for (int update = 1; update <= first + 5; ++update) {
@@ -166,11 +166,11 @@ TEST_F(Offspring, CycleRestartsFromTheReloadAndSpawnsOncePerCycle) {
 TEST_F(Offspring, AFullPoolTakesNoOffspring) {
     stage = 3;
     for (int slot = 1; slot < ENEMY_SLOTS; ++slot)
-        place_enemy(slot, 9, 9, 30);
+        place_enemy(slot, KIND_SPIKE, 9, 30);
     Enemy& parent = parent_about_to_spawn(0);
     play_frame_for(parent);
     EXPECT_EQ(live_enemies(), ENEMY_SLOTS);
-    EXPECT_EQ(enemies[1].kind, 9);
+    EXPECT_EQ(enemies[1].kind, KIND_SPIKE);
     stage = 1;
 }
 
