@@ -32,5 +32,5 @@ void hurt_player_on_contact(const Enemy& e) {
     player.hurt_timer = HURT_FRAMES;
     player.attacking = false;
     player.airborne = true;
-    kit_play_sound(se_zugyan, 1, 1);
+    play_once(se_zugyan);
 }

@@ -39,7 +39,7 @@ void hit_enemy(Enemy& enemy, int origin_x, int origin_y, int left, int top, int 
     enemy.dying = true;
     enemy.dying_timer = BLINK_FRAMES;
     if (player.weapon == GUN) {
-        kit_play_sound(se_target, 1, 1);
+        play_once(se_target);
         const int centre = (2 * enemy.y + enemy.box_top + enemy.box_bottom) / 2;
         player.score += shot_score(top - centre);
     } else {

@@ -46,14 +46,14 @@ template <int N> void advance_or_end(const FrameRange (&table)[N], int f) {
 }
 
 void kick_frame(int f, int sx, int sy, bool hits) {
-    if (hits && f == KICK_SOUND_FRAME) kit_play_sound(se_kick, 1, 1);
+    if (hits && f == KICK_SOUND_FRAME) play_once(se_kick);
     draw_player_sprite(sprite_at(KICK_FRAMES, f), sx, sy);
     if (hits && f >= KICK_HITS_FROM && f <= KICK_HITS_TO) attack_enemies(player);
     advance_or_end(KICK_FRAMES, f);
 }
 
 void sword_frame(int f, int sx, int sy) {
-    if (f == SWORD_SOUND_FRAME) kit_play_sound(se_attacksword, 1, 1);
+    if (f == SWORD_SOUND_FRAME) play_once(se_attacksword);
     if (f >= SLASH_FROM && f <= SLASH_TO) {
         const int image = effect_tiles[tile_for_frame(SLASH_FRAMES, f)];
         const int y = sy + 5 * (13 - f);
@@ -66,7 +66,7 @@ void sword_frame(int f, int sx, int sy) {
 }
 
 void gun_frame(int f, int sx, int sy) {
-    if (f == GUN_SOUND_FRAME) kit_play_sound(se_gun, 1, 1);
+    if (f == GUN_SOUND_FRAME) play_once(se_gun);
     if (f == SHOT_PLACED_FRAME) {
         player.shot_y = player.pos_y;
         player.shot_x = player.facing_right ? player.pos_x + 5

@@ -24,7 +24,7 @@ bool run_jump(PlayerState& p) {
             // Counting from 1 again gives a key pressed just before landing
             // a full jump.
             key_hold[KEY_X] = held = 1;
-            kit_play_sound(se_pow, 1, 1);
+            play_once(se_pow);
         }
         p.vel_y -= JUMP_BOOST;
         p.jumping = true;

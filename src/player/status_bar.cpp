@@ -27,7 +27,7 @@ void run_stage_clock() {
     } else if (!player.life_lost) {
         player.life_lost = true;
         player.action_frame = 0;
-        kit_play_sound(se_timeup, 1, 1);
+        play_once(se_timeup);
     }
 }
 

@@ -73,7 +73,7 @@ void run_ending() {
     const int f = ending_frame;
     const KitColour white = kit_colour(255, 255, 255);
     kit_draw_image(0, 0, backgrounds[18], 0);
-    if (f == MUSIC_FRAME) kit_play_sound(bgm[5], 3, 1);
+    if (f == MUSIC_FRAME) play_looped(bgm[5]);
     if (f < OPENING_END)
         draw_opening(f, white);
     else if (f < CAST_END)

@@ -63,23 +63,23 @@ void read_menu_keys() {
     if (key_hold[KEY_LEFT] == 1 && menu_choice != MENU_CONTINUE) {
         menu_choice = MENU_CONTINUE;
         menu_actors[0].state = ACTOR_SLIDE_LEFT;
-        kit_play_sound(se_cursor, 1, 1);
+        play_once(se_cursor);
     } else if (key_hold[KEY_RIGHT] == 1 && menu_choice != MENU_TO_TITLE) {
         menu_choice = MENU_TO_TITLE;
         menu_actors[0].state = ACTOR_SLIDE_RIGHT;
-        kit_play_sound(se_cursor, 1, 1);
+        play_once(se_cursor);
     }
     if (key_hold[KEY_Z] == 1 && fade_state == FADE_IDLE) {
         fade_state = FADE_OUT;
-        kit_play_sound(se_gameover, 1, 1);
+        play_once(se_gameover);
     }
 }
 
 void run_game_over_frame(int frame) {
-    if (frame == PICTURE_FRAME) kit_play_sound(se_gameover, 1, 1);
+    if (frame == PICTURE_FRAME) play_once(se_gameover);
     draw_shaken_picture(frame);
     if (frame == SCORE_FRAME) {
-        kit_play_sound(se_gameover2, 1, 1);
+        play_once(se_gameover2);
         if (player.score > hi_score) {
             hi_score = player.score;
             save_hi_score();
@@ -87,7 +87,7 @@ void run_game_over_frame(int frame) {
     }
     if (frame > SCORE_FRAME) draw_final_score();
     if (frame == MENU_FRAME) {
-        kit_play_sound(se_gameover, 1, 1);
+        play_once(se_gameover);
         menu_actors[0] = MenuActor{MENU_LEFT_X, MENU_Y, ACTOR_IDLE, 0, true};
         menu_choice = MENU_CONTINUE;
     }

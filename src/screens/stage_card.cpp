@@ -78,9 +78,9 @@ bool start_stage() {
 // Each stage has its own track; a stage number without one stays silent.
 void start_stage_music() {
     if (mini_game)
-        kit_play_sound(bgm[4], 3, 1);
+        play_looped(bgm[4]);
     else if (stage >= 1 && stage <= 4)
-        kit_play_sound(bgm[stage - 1], 3, 1);
+        play_looped(bgm[stage - 1]);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void start_stage_music() {
 void run_stage_card() {
     kit_draw_image(0, 0, backgrounds[1], 0);
     if (mini_game && player.lives > 1) player.lives = 1;
-    if (interlude_frame == JINGLE_FRAME) kit_play_sound(se_jingle_clear, 1, 1);
+    if (interlude_frame == JINGLE_FRAME) play_once(se_jingle_clear);
 
     if (interlude_frame == 0)
         line_up_queue();

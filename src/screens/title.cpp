@@ -32,7 +32,7 @@ void draw_mode_captions() {
 
 // A mode switch always starts the next game afresh with the kick.
 void switch_mode(bool expert) {
-    kit_play_sound(se_gun, 1, 1);
+    play_once(se_gun);
     expert_mode = expert;
     mini_game = false;
     player.lives = START_LIVES;
@@ -56,7 +56,7 @@ void run_title() {
     kit_draw_text(400, 240, kit_colour(0, 0, 0), font_16, "HiScore:%d", hi_score);
 
     if (title_frame == 0) {
-        kit_play_sound(bgm[6], 3, 1);
+        play_looped(bgm[6]);
         load_hi_score();
     }
 
@@ -66,7 +66,7 @@ void run_title() {
 
     if (key_hold[KEY_SPACE] == 1 && !fade_done && fade_state == FADE_IDLE) {
         fade_state = FADE_OUT;
-        kit_play_sound(se_jingle_item, 1, 1);
+        play_once(se_jingle_item);
     }
 
     if (fade_done) {

@@ -33,6 +33,9 @@ extern int se_timeup, se_oneup, se_gameover, se_gameover2, se_cursor, se_target;
 
 // ---- music: 0..3 stages, 4 mini game, 5 ending, 6 title, 7 miss jingle ----
 extern int bgm[8];
+inline void play_looped(int music) {
+    kit_play_sound(music, 3, 1);
+}
 
 // ---- fonts ----
 extern int font_28, font_48, font_11, font_16;
