@@ -104,7 +104,11 @@ TEST(Cli, RecordingReplaysToTheSameTrace) {
     traced_run(dir, {"--input", dir + "/keys.txt", "--frames", "30", "--record", dir + "/rec.txt",
                      "--seed", "9"});
     const std::string first = read_file(dir + "/t.jsonl");
-    EXPECT_EQ(read_file(dir + "/rec.txt"), "# seed 9\n1\n2 Z\n10 Z X\n12\n20 0x1E\n");
+    // The keys, then the checkpoint of the last frame.
+    const std::string recorded = read_file(dir + "/rec.txt");
+    EXPECT_EQ(recorded.substr(0, recorded.find("# hash")),
+              "# seed 9\n1\n2 Z\n10 Z X\n12\n20 0x1E\n");
+    EXPECT_EQ(recorded.substr(recorded.find("# hash"), 10), "# hash 30 ");
     traced_run(dir, {"--input", dir + "/rec.txt", "--frames", "30"});
     EXPECT_EQ(read_file(dir + "/t.jsonl"), first);
 }

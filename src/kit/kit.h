@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using KitColour = uint32_t;
 
@@ -58,9 +59,23 @@ int kit_stop_sound(int sound);             // stops every play of it; harmless w
 int kit_random(int n);                     // uniform whole number 0..n from the seeded generator
 uint64_t kit_random_state();               // the generator's state, for tools that rewind the game
 void kit_set_random_state(uint64_t state); // puts back a state taken with kit_random_state
-// The clock as the game would read it now, for the state hash and tools that rewind the game.
+// The clock as a headless run would read it now (the game's last reading plus
+// the sleeps and waits since), for the state hash and tools that rewind the game.
 int64_t kit_clock_state();
-void kit_set_clock_state(int64_t us); // headless only: puts back a reading of kit_clock_state
+void kit_set_clock_state(int64_t us); // puts back a reading of kit_clock_state (headless clock)
+
+// ---- Clock readings of a recording ----
+// A window's clock follows real time, so the readings the game takes there
+// can differ from what a headless clock would give.
+struct KitClockShift {
+    int reading; // the reading-th clock reading of its frame, from 1
+    int64_t us;  // how much later (negative: earlier) than the headless clock it came
+};
+// Starts a frame's count of readings. Headless, the readings named in shifts
+// (nullptr: none) are moved by them, so a recording replays exactly.
+void kit_clock_frame(const std::vector<KitClockShift>* shifts);
+// The readings of the frame so far that differed from the headless clock.
+const std::vector<KitClockShift>& kit_clock_shifts();
 
 // ---- Notices: one short line over the picture in the window, never in the back buffer ----
 void kit_show_notice(const char* utf8_text, int ms); // replaces any notice; shown for ms

@@ -26,6 +26,7 @@ void kit_configure(const KitOptions& options) {
     seed_random(options.seed);
     kit.backend->reset_clock();
     reset_frame_times();
+    reset_clock_readings();
     kit.ended = false;
 }
 
@@ -74,29 +75,24 @@ void kit_present() {
 }
 
 int64_t kit_now_us() {
-    return kit.backend->now_us();
+    return read_clock_us(false);
 }
 
 int32_t kit_now_ms() {
-    return static_cast<int32_t>((kit_now_us() / 1000) & 0x7FFFFFFF);
-}
-
-int64_t kit_clock_state() {
-    return kit.backend->now_us();
-}
-
-void kit_set_clock_state(int64_t us) {
-    if (kit.options.headless) set_virtual_clock(us);
+    return static_cast<int32_t>((read_clock_us(true) / 1000) & 0x7FFFFFFF);
 }
 
 void kit_sleep_us(int64_t us) {
-    if (us > 0) kit.backend->sleep_us(us);
+    if (us <= 0) return;
+    kit.backend->sleep_us(us);
+    clock_advanced(us);
 }
 
 void kit_wait_ms(int ms) {
     ms = std::max(ms, 0);
     if (trace_on()) trace_add("{\"op\":\"wait\",\"ms\":" + std::to_string(ms) + "}");
     kit.backend->wait_ms(ms);
+    clock_advanced(int64_t{ms} * 1000);
 }
 
 void kit_feed_keys(const uint8_t* keys) {

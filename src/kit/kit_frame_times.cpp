@@ -27,7 +27,9 @@ bool kit_frame_times_open(const char* path) {
 }
 
 void kit_frame_started() {
-    const int64_t now = kit_now_us();
+    // Straight from the backend: a timing measure, not one of the game's clock
+    // readings (those are counted per frame for recordings).
+    const int64_t now = kit.backend->now_us();
     ++frames_seen;
     // The first frame's interval runs from the start of the clock: start-up
     // and the loading pause.

@@ -29,6 +29,11 @@ extern const KitBackend kit_window_backend;
 extern const KitBackend kit_headless_backend;
 void set_virtual_clock(int64_t us); // the headless clock reads us from here on
 
+// ---- the clock the game reads (kit_clock.cpp) ----
+void reset_clock_readings();          // with the clock's reset: everything at 0
+void clock_advanced(int64_t us);      // the game slept or waited this long
+int64_t read_clock_us(bool whole_ms); // one reading of the game's, in microseconds
+
 // Colour and opacity applied to every draw: brightness per channel and the
 // blend opacity, each 0..255 (255 leaves a pixel as it is).
 struct KitModulation {

@@ -54,6 +54,7 @@ const char* usage_text() {
            "  --lives N             start with N lives (1..9)\n"
            "  --score N             start with a score of N (0..999999)\n"
            "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
+           "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
            "  --help, --version\n"
            "\n"
            "Keys:\n"
@@ -141,6 +142,18 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                                   : arg == "--frame-times" ? o.frame_times_path
                                                            : o.data_dir;
             target = absolute(value);
+            ++i;
+        } else if (arg == "--slow-frame") {
+            if (!need_value()) return false;
+            const char* colon = std::strchr(value, ':');
+            if (!colon ||
+                !parse_long(std::string(value, colon).c_str(), 1, LONG_MAX, o.slow_frame.frame) ||
+                !parse_long(colon + 1, 1, 10000, o.slow_frame.ms)) {
+                error = "--slow-frame needs N:MS with a frame of at least 1 and 1 to 10000 ms, "
+                        "not '" +
+                        std::string(value) + "'";
+                return false;
+            }
             ++i;
         } else if (arg == "--screenshot" || arg == "--dump-map") {
             if (!need_value()) return false;

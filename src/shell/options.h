@@ -26,6 +26,10 @@ struct Options {
     int lives = 0;  // 0: the start value
     long score = 0; // the score the first game starts with
     std::string data_dir;
+    struct {
+        long frame = 0; // for tests: this frame takes ms longer in real time
+        long ms = 0;
+    } slow_frame;
     bool help = false;
     bool version = false;
 };

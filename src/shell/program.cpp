@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "kit/kit.h"
 #include "shell/assets.h"
@@ -26,13 +28,31 @@ struct Harness final : FrameHooks {
     InputRecorder recorder;
     std::FILE* trace = nullptr;
     long frame = 0;
+    bool diverged = false; // a checkpoint of the script did not hold
 
     void after_scene() override {
-        if (recorder.file) record_frame(recorder, frame, key_hold);
-        if (!trace) return;
-        const std::string line = frame_trace_line(frame, kit_trace_take());
-        std::fwrite(line.data(), 1, line.size(), trace);
-        std::fputc('\n', trace);
+        if (recorder.file) {
+            record_frame(recorder, frame, key_hold);
+            record_hash(recorder, frame, state_hash());
+        }
+        if (trace) {
+            const std::string line = frame_trace_line(frame, kit_trace_take());
+            std::fwrite(line.data(), 1, line.size(), trace);
+            std::fputc('\n', trace);
+        }
+        if (frame == options.slow_frame.frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.slow_frame.ms));
+        if (scripted) check_hash();
+    }
+    void check_hash() {
+        const HashCheckpoint* checkpoint = checkpoint_at(script, frame);
+        if (!checkpoint) return;
+        const uint64_t hash = state_hash();
+        if (hash == checkpoint->hash) return;
+        std::fprintf(stderr, "nupurika: %s: frame %ld: expected hash %s, actual hash %s\n",
+                     options.input_path.c_str(), frame, hash_text(checkpoint->hash).c_str(),
+                     hash_text(hash).c_str());
+        diverged = true;
     }
     void after_present() override {
         for (const FrameFile& f : options.screenshots)
@@ -47,11 +67,18 @@ struct Harness final : FrameHooks {
 void run_frames(Harness& harness, long last_frame) {
     for (long frame = 1;; ++frame) {
         harness.frame = frame;
-        const uint8_t* keys = harness.scripted ? keys_for_frame(harness.script, frame) : nullptr;
-        const FrameEnd end = run_frame(keys, &harness);
-        if (end == FrameEnd::QUIT && harness.recorder.file)
-            record_frame(harness.recorder, frame, key_hold);
-        if (end != FrameEnd::NEXT) return;
+        const uint8_t* keys = nullptr;
+        const std::vector<KitClockShift>* clock = nullptr;
+        if (harness.scripted) {
+            keys = keys_for_frame(harness.script, frame);
+            const ClockLine* line = clock_line_at(harness.script, frame);
+            if (line) clock = &line->shifts;
+        }
+        const FrameEnd end = run_frame(keys, &harness, clock);
+        if (end == FrameEnd::QUIT) record_frame(harness.recorder, frame, key_hold);
+        record_clock(harness.recorder, frame, kit_clock_shifts());
+        // The first checkpoint that does not hold ends the run.
+        if (end != FrameEnd::NEXT || harness.diverged) return;
         if (last_frame > 0 && frame >= last_frame) return;
     }
 }
@@ -77,6 +104,7 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     if (started < 0) return -1;
     if (started == 0) run_frames(harness, options.frames);
     kit_end();
+    if (harness.diverged) return 3;
     if (failed_map_path[0] != '\0') {
         std::fprintf(stderr, "nupurika: cannot open the stage map '%s'\n", failed_map_path);
         return 1;

@@ -23,8 +23,10 @@ int start_session(const SessionOptions& options) {
     return kit_pump_messages() == 0 ? 0 : 1;
 }
 
-FrameEnd run_frame(const uint8_t* keys, FrameHooks* hooks) {
+FrameEnd run_frame(const uint8_t* keys, FrameHooks* hooks,
+                   const std::vector<KitClockShift>* clock) {
     kit_frame_started();
+    kit_clock_frame(clock);
     if (keys) kit_feed_keys(keys);
     if (!run_frame_scene()) return FrameEnd::QUIT;
     if (hooks) hooks->after_scene();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "kit/kit.h"
 
 #include "kit/kit.h"
 
@@ -44,5 +47,7 @@ enum class FrameEnd {
 
 // One whole frame: clear, keys, Escape, fade, one scene, present, pacing and
 // window messages. keys: the 256 key states to play with (nullptr: the
-// keyboard, or whatever was fed before). hooks may be nullptr.
-FrameEnd run_frame(const uint8_t* keys, FrameHooks* hooks);
+// keyboard, or whatever was fed before). hooks may be nullptr. clock: the
+// frame's clock readings from a recording, which a headless run gives back.
+FrameEnd run_frame(const uint8_t* keys, FrameHooks* hooks,
+                   const std::vector<KitClockShift>* clock = nullptr);

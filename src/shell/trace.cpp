@@ -72,7 +72,8 @@ std::string frame_trace_line(long frame, const std::string& kit_calls) {
     w.key("frame");
     w.value(static_cast<int64_t>(frame));
     w.key("clock_ms");
-    w.value(kit_now_ms());
+    // The clock as the game last saw it, without taking a reading of its own.
+    w.value(static_cast<int32_t>((kit_clock_state() / 1000) & 0x7FFFFFFF));
     STATE_BLOCKS(TRACE_GLOBALS, TRACE_RECORD, TRACE_POOL, TRACE_BLOCK)
     w.key("hash");
     w.raw("\"" + hash_text(state_hash()) + "\"");

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "shell/game_state.h"
+#include "shell/input_script.h"
 #include "shell/session.h"
 
 namespace {
@@ -37,25 +38,19 @@ bool play_frame(uint8_t keys) {
 
 std::string input_script_text(const std::vector<uint8_t>& keys, unsigned seed,
                               const std::string& comment) {
-    static const struct {
-        uint8_t bit;
-        const char* name;
-    } names[] = {{HOLD_LEFT, "LEFT"},
-                 {HOLD_RIGHT, "RIGHT"},
-                 {HOLD_X, "X"},
-                 {HOLD_Z, "Z"},
-                 {HOLD_SPACE, "SPACE"}};
-    std::string text = comment + "# seed " + std::to_string(seed) + "\n";
+    InputScript script;
+    script.has_seed = true;
+    script.seed = seed;
     int held = 0; // before frame 1 nothing is held
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] == held) continue;
         held = keys[i];
-        text += std::to_string(i + 1);
-        for (const auto& n : names)
-            if (held & n.bit) text += std::string(" ") + n.name;
-        text += "\n";
+        KeyChange change{};
+        change.frame = static_cast<long>(i + 1);
+        keys_to_states(keys[i], change.keys);
+        script.changes.push_back(change);
     }
     // Nothing stays held after the last frame of the replay.
-    if (held != 0) text += std::to_string(keys.size() + 1) + "\n";
-    return text;
+    if (held != 0) script.changes.push_back(KeyChange{static_cast<long>(keys.size() + 1), {}});
+    return input_script_text(script, comment);
 }

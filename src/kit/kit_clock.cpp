@@ -1,0 +1,67 @@
+// The clock as the game reads it. A headless clock moves only by the sleeps
+// and waits; a window's follows real time. Every reading the game takes is
+// compared with what the headless clock would give at that point (expected_us):
+// the readings that differ are kept for the frame, so a recording can write
+// them, and a headless replay that is handed them gives them back. A window's
+// run then replays headless to the same state, its slow frames included.
+#include "kit/kit_internal.h"
+
+namespace {
+int64_t expected_us = 0;
+int readings = 0; // readings taken in this frame
+std::vector<KitClockShift> handed;
+size_t next_handed = 0;
+std::vector<KitClockShift> taken;
+} // namespace
+
+void reset_clock_readings() {
+    expected_us = 0;
+    readings = 0;
+    handed.clear();
+    next_handed = 0;
+    taken.clear();
+}
+
+void clock_advanced(int64_t us) {
+    expected_us += us;
+}
+
+int64_t read_clock_us(bool whole_ms) {
+    ++readings;
+    int64_t now = kit.backend->now_us();
+    if (next_handed < handed.size() && handed[next_handed].reading == readings) {
+        if (kit.options.headless) {
+            now = expected_us + handed[next_handed].us;
+            set_virtual_clock(now);
+        }
+        ++next_handed;
+    }
+    // A millisecond reading differs only when its millisecond does.
+    const bool same = whole_ms ? now / 1000 == expected_us / 1000 : now == expected_us;
+    if (!same) {
+        taken.push_back({readings, now - expected_us});
+        expected_us = now;
+    }
+    return now;
+}
+
+void kit_clock_frame(const std::vector<KitClockShift>* shifts) {
+    readings = 0;
+    taken.clear();
+    handed.clear();
+    if (shifts) handed = *shifts;
+    next_handed = 0;
+}
+
+const std::vector<KitClockShift>& kit_clock_shifts() {
+    return taken;
+}
+
+int64_t kit_clock_state() {
+    return expected_us;
+}
+
+void kit_set_clock_state(int64_t us) {
+    expected_us = us;
+    if (kit.options.headless) set_virtual_clock(us);
+}
