@@ -24,7 +24,7 @@ scratch=$(mktemp -d)
 mkdir "$scratch/home" "$scratch/elsewhere"
 (cd "$scratch/elsewhere" &&
     env HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" /usr/games/nupurika --headless --no-render \
-        --lives 1 --input "$source_dir/tests/replays/best_score.txt" --frames 1500 \
+        --lives 1 --input "$source_dir/tests/fixtures/best_score.txt" --frames 1500 \
         --trace "$scratch/trace.jsonl" >/dev/null)
 if grep -q '"ok":false' "$scratch/trace.jsonl"; then
     echo "package check: the installed game failed to load a file" >&2

@@ -111,6 +111,11 @@ TEST(Cli, RecordingReplaysToTheSameTrace) {
     EXPECT_EQ(recorded.substr(recorded.find("# hash"), 10), "# hash 30 ");
     traced_run(dir, {"--input", dir + "/rec.txt", "--frames", "30"});
     EXPECT_EQ(read_file(dir + "/t.jsonl"), first);
+    // The largest seed reads back from its recording.
+    const auto largest =
+        traced_run(dir, {"--frames", "3", "--seed", "4294967295", "--record", dir + "/big.txt"});
+    EXPECT_EQ(read_file(dir + "/big.txt").rfind("# seed 4294967295\n", 0), 0u);
+    EXPECT_EQ(traced_run(dir, {"--frames", "3", "--input", dir + "/big.txt"}), largest);
 }
 
 TEST(Cli, MalformedInputScriptsStopWithFileLineAndReason) {
@@ -129,6 +134,15 @@ TEST(Cli, MalformedInputScriptsStopWithFileLineAndReason) {
         {"0 SPACE\n", ":1: ", "numbered from 1"},
         {"-4\n", ":1: ", "not a frame number"},
         {"# seed many\n", ":1: ", "seed"},
+        {"# seed 4294967296\n", ":1: ", "below 4294967296"},
+        {"# hash 60 12ab\n", ":1: ", "16 hexadecimal digits"},
+        {"# hash 60 0123456789abcdefg\n", ":1: ", "16 hexadecimal digits"},
+        {"# hash x 0123456789abcdef\n", ":1: ", "not a frame number"},
+        {"# hash 120 0123456789abcdef\n# hash 60 0123456789abcdef\n", ":2: ", "does not come"},
+        {"# clock 5\n", ":1: ", "at least one reading"},
+        {"# clock 5 1+\n", ":1: ", "not a clock reading"},
+        {"# clock 5 2+10 1+10\n", ":1: ", "increase along the line"},
+        {"# clock 5 1+10\n# clock 5 1+10\n", ":2: ", "does not come after"},
     };
     const std::string dir = make_temp_dir();
     for (const auto& c : cases) {

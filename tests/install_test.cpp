@@ -26,7 +26,7 @@ void lay_out(const std::string& program, const std::string& data) {
 // Makes a score, loses the only life and reaches the game-over screen, which
 // saves the new best score.
 const std::string BEST_SCORE_SCRIPT =
-    std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/best_score.txt";
+    std::string(NUPURIKA_SOURCE_DIR) + "/tests/fixtures/best_score.txt";
 
 std::vector<std::string> play_to_game_over(const std::string& trace) {
     return {"--headless",      "--no-render", "--lives", "1",       "--input",

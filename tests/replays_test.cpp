@@ -1,8 +1,12 @@
 // Every stage can be cleared: the replay scripts in tests/replays, run by the
 // program headless from the title, must reach each stage's goal without
-// losing a life, and the whole-game script must reach the ending. A map edit
-// that breaks one fails here; rebuild its script with nupurika_replay_search.
+// losing a life, and the whole-game script must reach the ending. Their hash
+// checkpoints must all hold, so a change that moves anything stops the replay
+// at the first checkpoint after it. A map edit that breaks one fails here;
+// rebuild its script with nupurika_replay_search, or rewrite the checkpoints
+// of a change meant to alter play with nupurika_replays --update.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +50,8 @@ long replay_frames(const std::string& path) {
 }
 
 struct Outcome {
-    int clears = 0; // frames on which the goal was taken (rising edges)
+    int status = -1; // the program's exit status
+    int clears = 0;  // frames on which the goal was taken (rising edges)
     long first_stage = -1, last_stage = -1;
     long fewest_lives = 99;
     long ending_frame = 0;
@@ -61,7 +66,10 @@ Outcome run_replay(const Replay& r, const std::string& trace) {
             << path << "' --trace '" << trace << "' --stage " << r.stage << " --data-dir '"
             << NUPURIKA_DATA_DIR << "' > /dev/null";
     Outcome out;
-    if (frames <= 0 || std::system(command.str().c_str()) != 0) return out;
+    if (frames <= 0) return out;
+    const int status = std::system(command.str().c_str());
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (out.status != 0) return out;
     std::ifstream in(trace);
     std::string line;
     bool was_clear = false;
@@ -90,7 +98,11 @@ class Replays : public testing::TestWithParam<Replay> {};
 TEST_P(Replays, ReachTheGoalWithoutLosingALife) {
     const Replay& r = GetParam();
     ASSERT_GT(replay_frames(replay_path(r)), 0) << r.file << " has no '# frames' line";
-    const Outcome out = run_replay(r, testing::TempDir() + r.file + ".jsonl");
+    // A folder of its own: other builds on the machine run the same test.
+    const std::string dir = make_temp_dir();
+    const Outcome out = run_replay(r, dir + "/" + r.file + ".jsonl");
+    std::remove(dir.c_str());
+    EXPECT_EQ(out.status, 0) << "the replay stopped (a missed checkpoint is named above)";
     EXPECT_EQ(out.first_stage, r.stage);
     EXPECT_GE(out.fewest_lives, 3) << "a life was lost on the way";
     if (r.whole_game) {

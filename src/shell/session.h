@@ -9,8 +9,6 @@
 
 #include "kit/kit.h"
 
-#include "kit/kit.h"
-
 struct SessionOptions {
     bool headless = true;   // false: the window, the sound card and the keyboard
     bool render = false;    // composite pictures headless (the window always does)
