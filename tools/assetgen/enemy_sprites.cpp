@@ -140,23 +140,28 @@ void draw_jump_wire(Image& img, int step, bool dead) {
     fill_rect(img, 9, 27, 4, 1, pal::grey);
 }
 
+// A fat electrolytic capacitor on two wire legs: a blue can with a pale
+// polarity stripe, a scored silver lid and a wide-eyed face.
 void draw_capacitor(Image& img, int step, bool dead) {
     double s = swing_of(step);
-    thick_line(img, 13, 33, 13 + s * 0.5, 40, 0.6, pal::metal);
-    thick_line(img, 17, 33, 17 - s * 0.5, 39, 0.6, pal::metal);
-    fill_rect(img, int(11 + s * 0.5), 40, 3, 1, pal::metal_dark);
-    fill_rect(img, int(16 - s * 0.5), 39, 3, 1, pal::metal_dark);
-    int y0 = step == 1 ? 14 : 15;
-    fill_rect(img, 10, y0 + 1, 11, 18, pal::blue);
-    fill_rect(img, 10, y0 + 1, 2, 18, pal::sky);
-    fill_rect(img, 18, y0 + 1, 3, 18, pal::grey_light);
-    for (int y = y0 + 4; y < y0 + 18; y += 5)
-        fill_rect(img, 19, y, 1, 2, pal::grey_dark);
-    fill_rect(img, 10, y0, 11, 2, pal::metal_light);
-    fill_rect(img, 10, y0 + 18, 11, 1, pal::blue_dark);
-    eye(img, 11, y0 + 6, 2, 3, dead);
-    eye(img, 15, y0 + 6, 2, 3, dead);
-    fill_rect(img, 12, y0 + 11, 3, 1, pal::blue_dark);
+    thick_line(img, 12, 33, 12 + s * 0.6, 41, 0.7, pal::metal_light);
+    thick_line(img, 18, 33, 18 - s * 0.6, 41, 0.7, pal::metal_light);
+    fill_rect(img, int(10 + s * 0.6), 41, 4, 1, pal::metal_dark);
+    fill_rect(img, int(16 - s * 0.6), 41, 4, 1, pal::metal_dark);
+    int y0 = step == 1 ? 9 : 10;
+    fill_rect(img, 7, y0 + 2, 17, 22, pal::blue);
+    fill_rect(img, 7, y0 + 2, 3, 22, pal::sky);
+    fill_rect(img, 21, y0 + 2, 3, 22, pal::blue_dark);
+    fill_rect(img, 18, y0 + 2, 4, 22, pal::grey_light);
+    for (int y = y0 + 5; y < y0 + 22; y += 5)
+        fill_rect(img, 19, y, 2, 1, pal::blue_dark);
+    fill_rect(img, 7, y0, 17, 3, pal::metal_light);
+    fill_rect(img, 9, y0 + 1, 13, 1, pal::metal);
+    fill_rect(img, 15, y0, 1, 3, pal::metal_dark);
+    fill_rect(img, 7, y0 + 23, 17, 1, pal::blue_dark);
+    eye(img, 9, y0 + 7, 3, 4, dead);
+    eye(img, 14, y0 + 7, 3, 4, dead);
+    fill_rect(img, 10, y0 + 14, 5, dead ? 1 : 2, dead ? pal::blue_dark : pal::red_dark);
 }
 
 void draw_ganmonite(Image& img, int step, bool dead) {
@@ -178,6 +183,8 @@ void draw_ganmonite(Image& img, int step, bool dead) {
     eye(img, 5, int(28 + b), 3, 3, dead);
 }
 
+// A woolly, upright alpaca in steel grey: straight neck, a puff of wool on
+// its head and two tall ears.
 void draw_alpaca(Image& img, int step, bool dead) {
     double b = bob_of(step), s = swing_of(step);
     for (int i = 0; i < 4; ++i) {
@@ -187,33 +194,39 @@ void draw_alpaca(Image& img, int step, bool dead) {
     }
     fill_fluff(img, 18, 31 + b, 8, 5.8, 12, 0.1, pal::metal);
     fill_fluff(img, 17.2, 30 + b, 6.5, 4.2, 12, 0.1, pal::metal_light);
-    thick_line(img, 9, 31 + b, 7.5, 22 + b, 2.6, pal::metal);
-    thick_line(img, 8.5, 30 + b, 7, 23 + b, 1.0, pal::metal_light);
-    fill_ellipse(img, 7, 20 + b, 4, 3.4, pal::metal);
-    fill_rect(img, 3, int(20 + b), 3, 3, pal::metal_light);
-    fill_ellipse(img, 9, 16.8 + b, 1, 1.8, pal::metal_dark);
-    fill_ellipse(img, 6, 16.8 + b, 1, 1.8, pal::metal_dark);
-    eye(img, 5, int(19 + b), 2, 2, dead);
-    img.set(4, int(22 + b), pal::ink);
-    img.set(20, int(27 + b), pal::white);
-    img.set(21, int(27 + b), pal::white);
-    img.set(12, int(28 + b), pal::white);
+    fill_fluff(img, 26, 28 + b, 2.2, 2.2, 7, 0.2, pal::metal_light);
+    thick_line(img, 9, 31 + b, 8.5, 18 + b, 2.8, pal::metal);
+    thick_line(img, 8, 30 + b, 7.5, 19 + b, 1.0, pal::metal_light);
+    fill_ellipse(img, 7, 18 + b, 3.8, 3.2, pal::metal);
+    fill_rect(img, 2, int(18 + b), 4, 3, pal::metal_light);
+    fill_fluff(img, 8, 14 + b, 3.6, 2.6, 9, 0.25, pal::white);
+    thick_line(img, 6, 13 + b, 5, 8 + b, 0.8, pal::metal_dark);
+    thick_line(img, 10, 13 + b, 11, 8 + b, 0.8, pal::metal_dark);
+    eye(img, 4, int(17 + b), 2, 2, dead);
+    img.set(2, int(20 + b), pal::ink);
 }
 
+// A green long-necked dinosaur: the neck arcs forward to a small head, a
+// long tail trails on the ground and orange plates run along its back.
 void draw_long_neck(Image& img, int step, bool dead) {
     double b = bob_of(step), s = swing_of(step);
     thick_line(img, 13 + s, 37, 13 + s, 41.5, 1.6, pal::green_dark);
     thick_line(img, 20 - s, 37, 20 - s, 41.5, 1.6, pal::green_dark);
-    fill_poly(img, {{21, 30 + b}, {25.5, 26 + b}, {25, 31 + b}, {23, 36 + b}}, pal::green);
+    fill_poly(img, {{20, 30 + b}, {30, 39}, {31, 41}, {22, 37 + b}}, pal::green);
+    for (int k = 0; k < 3; ++k) {
+        double x = 13 + k * 4;
+        fill_poly(img, {{x - 2, 28 + b}, {x, 24 + b}, {x + 2, 28 + b}}, pal::orange);
+    }
     fill_ball(img, 17, 33 + b, 7.8, 5.8, pal::green, pal::green_light, pal::green_dark);
     fill_ellipse(img, 16, 36 + b, 5, 2.4, pal::yellow_light);
-    thick_line(img, 12, 31 + b, 8, 22 + b, 2.2, pal::green);
-    fill_ellipse(img, 7.5, 20.5 + b, 3.8, 2.6, pal::green);
-    img.set(15, int(30 + b), pal::green_dark);
-    img.set(19, int(29 + b), pal::green_dark);
-    img.set(21, int(32 + b), pal::green_dark);
-    eye(img, 6, int(19 + b), 2, 2, dead);
-    img.set(4, int(22 + b), pal::green_dark);
+    thick_line(img, 12, 31 + b, 9, 25 + b, 2.2, pal::green);
+    thick_line(img, 9, 25 + b, 5, 21 + b, 1.8, pal::green);
+    fill_ellipse(img, 3.5, 20.5 + b, 3.4, 2.2, pal::green);
+    fill_rect(img, 1, int(22 + b), 4, 1, pal::green_dark);
+    img.set(15, int(31 + b), pal::green_dark);
+    img.set(19, int(30 + b), pal::green_dark);
+    img.set(21, int(33 + b), pal::green_dark);
+    eye(img, 3, int(19 + b), 2, 2, dead);
 }
 
 void draw_fake_smelt(Image& img, int step, bool dead) {
@@ -305,6 +318,15 @@ void draw_rice_cooker(Image& img, int step, bool dead) {
         }
     fill_rect(img, 12, int(32 + lift), 40, 2, pal::metal_dark);
     fill_rect(img, 26, int(20 + lift + 1), 12, 3, pal::grey_dark);
+    // a carrying handle over the lid and a puff of steam from the vent:
+    // a kitchen machine, not a round face
+    thick_line(img, 20, 24 + lift, 22, 16 + lift, 1.2, pal::grey_dark);
+    thick_line(img, 22, 16 + lift, 42, 16 + lift, 1.2, pal::grey_dark);
+    thick_line(img, 42, 16 + lift, 44, 24 + lift, 1.2, pal::grey_dark);
+    if (!dead) {
+        fill_fluff(img, 50, 14 - lift, 4, 3, 7, 0.2, pal::white);
+        fill_fluff(img, 55, 8 - lift, 3, 2.4, 6, 0.2, pal::white);
+    }
     // the control panel is its face
     fill_rect(img, 17, 39, 17, 10, pal::blue_dark);
     fill_rect(img, 18, 40, 15, 8, pal::teal);

@@ -1,5 +1,6 @@
 // The hero's three sheets: moving, attacking, and the stage-clear dance.
 #include <cmath>
+#include <tuple>
 
 #include "hero.h"
 #include "palette.h"
@@ -105,18 +106,49 @@ void sword_down(Image& img, const HeroPose& p) {
     draw_sword(img, x, y, 0.65, 18);
 }
 
-// The kick: a stretchy fluffy leg that snaps out to the attack's reach.
+// The kick: a stretchy fluffy leg that snaps out to the attack's reach,
+// ending in a round paw.
 void kick_leg(Image& img, const HeroPose&) {
-    thick_line(img, 21, 35.5, 45, 36, 2.7, pal::fur);
-    thick_line(img, 23, 38, 45, 38, 0.7, pal::fur_shade);
-    fill_ellipse(img, 49.5, 36, 4.2, 3.0, pal::fur_shade);
-    fill_ellipse(img, 49, 35.3, 3.0, 1.8, pal::fur);
+    thick_line(img, 21, 36, 38, 35, 3.0, pal::fur);
+    thick_line(img, 22, 38.5, 38, 37.5, 0.8, pal::fur_shade);
+    fill_ellipse(img, 43, 35, 5.2, 4.6, pal::fur_shade);
+    fill_ellipse(img, 42.5, 34.2, 4.2, 3.6, pal::fur);
+    for (int y : {32, 35, 38})
+        img.set(47, y, pal::cheek);
 }
 
+// A burst where a blow lands: long orange rays, short yellow ones, a white
+// core; drawn over the outline so it glows.
+void impact(Image& img, double cx, double cy, double r) {
+    for (int k = 0; k < 8; ++k) {
+        double a = k * M_PI / 4 + M_PI / 8, len = k % 2 ? r : r * 0.6;
+        thick_line(img, cx, cy, cx + std::cos(a) * len, cy + std::sin(a) * len, 0.7, pal::orange);
+    }
+    for (int k = 0; k < 4; ++k) {
+        double a = k * M_PI / 2 + M_PI / 8;
+        thick_line(img, cx, cy, cx + std::cos(a) * r * 0.7, cy + std::sin(a) * r * 0.7, 0.6,
+                   pal::yellow);
+    }
+    fill_ellipse(img, cx, cy, r * 0.35, r * 0.35, pal::yellow_light);
+    img.set(int(cx), int(cy), pal::white);
+}
+
+// Where the kick came from: two arcs sweeping up to the paw.
 void speed_lines(Image& img) {
-    fill_rect(img, 27, 30, 12, 1, pal::white);
-    fill_rect(img, 31, 42, 10, 1, pal::white);
-    fill_rect(img, 40, 28, 6, 1, pal::sky_light);
+    for (double t = 0; t < 1; t += 0.02) {
+        img.set(int(24 + t * 16), int(44 - 6 * t * t), pal::white);
+        img.set(int(28 + t * 12), int(28 + 3 * t * t), pal::sky_light);
+    }
+}
+
+// The sword's sweep: a pale crescent along the path of its tip.
+void sword_trail(Image& img, double hx, double hy, double from, double to, double r) {
+    for (double a = from; a <= to; a += 0.01)
+        for (double d = r - 3; d <= r; d += 0.5) {
+            int x = int(hx + std::cos(a) * d), y = int(hy + std::sin(a) * d);
+            if (img.inside(x, y) && !img.opaque(x, y))
+                img.set(x, y, d > r - 1.5 ? pal::white : pal::sky_light);
+        }
 }
 
 void dizzy_stars(Image& img, const HeroPose&) {
@@ -159,11 +191,9 @@ Image make_player2_sheet() {
     aim.front_arm_x = 9;
     aim.front_arm_y = 6;
     put_attack(sheet, 2, aim, blaster_in_hand);
-    put_attack(sheet, 3, aim, [](Image& img, const HeroPose& p) {
-        blaster_in_hand(img, p);
-        fill_ellipse(img, 37.5, 32.5, 2.5, 2.5, pal::yellow_light);
-        img.set(37, 32, pal::white);
-    });
+    Image fired = sheet.tile(2);
+    impact(fired, 39.5, 32.5, 6);
+    sheet.put(3, fired);
 
     HeroPose windup;
     windup.dx = -1.5;
@@ -196,6 +226,7 @@ Image make_player2_sheet() {
         kick_leg(img, kick);
     });
     speed_lines(kicked);
+    impact(kicked, 52, 34.5, 9);
     sheet.put(5, kicked);
 
     HeroPose raise = ready;
@@ -218,6 +249,14 @@ Image make_player2_sheet() {
     follow.front_arm_y = 4;
     follow.mouth_open = false;
     put_attack(sheet, 7, follow, sword_down);
+    for (auto [index, pose, from, to] :
+         {std::tuple{12, swing, -1.9, -0.55}, std::tuple{7, follow, -0.9, 0.65}}) {
+        double hx, hy;
+        hero_front_hand(pose, hx, hy);
+        Image swept = sheet.tile(index);
+        sword_trail(swept, hx, hy, from, to, 20);
+        sheet.put(index, swept);
+    }
 
     HeroPose miss;
     miss.stretch = -0.14;
