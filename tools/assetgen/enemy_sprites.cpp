@@ -148,7 +148,7 @@ void draw_capacitor(Image& img, int step, bool dead) {
     thick_line(img, 18, 33, 18 - s * 0.6, 41, 0.7, pal::metal_light);
     fill_rect(img, int(10 + s * 0.6), 41, 4, 1, pal::metal_dark);
     fill_rect(img, int(16 - s * 0.6), 41, 4, 1, pal::metal_dark);
-    int y0 = step == 1 ? 9 : 10;
+    int y0 = step == 1 ? 10 : 11;
     fill_rect(img, 7, y0 + 2, 17, 22, pal::blue);
     fill_rect(img, 7, y0 + 2, 3, 22, pal::sky);
     fill_rect(img, 21, y0 + 2, 3, 22, pal::blue_dark);
@@ -195,15 +195,15 @@ void draw_alpaca(Image& img, int step, bool dead) {
     fill_fluff(img, 18, 31 + b, 8, 5.8, 12, 0.1, pal::metal);
     fill_fluff(img, 17.2, 30 + b, 6.5, 4.2, 12, 0.1, pal::metal_light);
     fill_fluff(img, 26, 28 + b, 2.2, 2.2, 7, 0.2, pal::metal_light);
-    thick_line(img, 9, 31 + b, 8.5, 18 + b, 2.8, pal::metal);
-    thick_line(img, 8, 30 + b, 7.5, 19 + b, 1.0, pal::metal_light);
-    fill_ellipse(img, 7, 18 + b, 3.8, 3.2, pal::metal);
-    fill_rect(img, 2, int(18 + b), 4, 3, pal::metal_light);
-    fill_fluff(img, 8, 14 + b, 3.6, 2.6, 9, 0.25, pal::white);
-    thick_line(img, 6, 13 + b, 5, 8 + b, 0.8, pal::metal_dark);
-    thick_line(img, 10, 13 + b, 11, 8 + b, 0.8, pal::metal_dark);
-    eye(img, 4, int(17 + b), 2, 2, dead);
-    img.set(2, int(20 + b), pal::ink);
+    thick_line(img, 9, 31 + b, 8.5, 21 + b, 2.8, pal::metal);
+    thick_line(img, 8, 30 + b, 7.5, 22 + b, 1.0, pal::metal_light);
+    fill_ellipse(img, 7, 21 + b, 3.8, 3.2, pal::metal);
+    fill_rect(img, 2, int(21 + b), 4, 3, pal::metal_light);
+    fill_fluff(img, 8, 17.5 + b, 3.4, 2.2, 9, 0.25, pal::white);
+    thick_line(img, 6, 16 + b, 5, 14 + b, 0.8, pal::metal_dark);
+    thick_line(img, 10, 16 + b, 11, 14 + b, 0.8, pal::metal_dark);
+    eye(img, 4, int(20 + b), 2, 2, dead);
+    img.set(2, int(23 + b), pal::ink);
 }
 
 // A green long-necked dinosaur: the neck arcs forward to a small head, a
@@ -212,7 +212,7 @@ void draw_long_neck(Image& img, int step, bool dead) {
     double b = bob_of(step), s = swing_of(step);
     thick_line(img, 13 + s, 37, 13 + s, 41.5, 1.6, pal::green_dark);
     thick_line(img, 20 - s, 37, 20 - s, 41.5, 1.6, pal::green_dark);
-    fill_poly(img, {{20, 30 + b}, {30, 39}, {31, 41}, {22, 37 + b}}, pal::green);
+    fill_poly(img, {{20, 30 + b}, {29, 39}, {30, 41}, {22, 37 + b}}, pal::green);
     for (int k = 0; k < 3; ++k) {
         double x = 13 + k * 4;
         fill_poly(img, {{x - 2, 28 + b}, {x, 24 + b}, {x + 2, 28 + b}}, pal::orange);
@@ -318,15 +318,10 @@ void draw_rice_cooker(Image& img, int step, bool dead) {
         }
     fill_rect(img, 12, int(32 + lift), 40, 2, pal::metal_dark);
     fill_rect(img, 26, int(20 + lift + 1), 12, 3, pal::grey_dark);
-    // a carrying handle over the lid and a puff of steam from the vent:
-    // a kitchen machine, not a round face
-    thick_line(img, 20, 24 + lift, 22, 16 + lift, 1.2, pal::grey_dark);
-    thick_line(img, 22, 16 + lift, 42, 16 + lift, 1.2, pal::grey_dark);
-    thick_line(img, 42, 16 + lift, 44, 24 + lift, 1.2, pal::grey_dark);
-    if (!dead) {
-        fill_fluff(img, 50, 14 - lift, 4, 3, 7, 0.2, pal::white);
-        fill_fluff(img, 55, 8 - lift, 3, 2.4, 6, 0.2, pal::white);
-    }
+    // a carrying handle over the lid: a kitchen machine, not a round face
+    thick_line(img, 20, 25 + lift, 22, 18.5 + lift, 1.2, pal::grey_dark);
+    thick_line(img, 22, 18.5 + lift, 42, 18.5 + lift, 1.2, pal::grey_dark);
+    thick_line(img, 42, 18.5 + lift, 44, 25 + lift, 1.2, pal::grey_dark);
     // the control panel is its face
     fill_rect(img, 17, 39, 17, 10, pal::blue_dark);
     fill_rect(img, 18, 40, 15, 8, pal::teal);

@@ -226,7 +226,7 @@ Image make_player2_sheet() {
         kick_leg(img, kick);
     });
     speed_lines(kicked);
-    impact(kicked, 52, 34.5, 9);
+    impact(kicked, 49, 35, 6);
     sheet.put(5, kicked);
 
     HeroPose raise = ready;
