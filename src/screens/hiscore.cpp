@@ -21,8 +21,6 @@ namespace {
 // whole. Blanks beyond this prefix count as "no number".
 constexpr int HISCORE_PREFIX_BYTES = 4096;
 
-constexpr const char* HISCORE_TEMP_NAME = "hiscore.dat.tmp";
-
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -47,18 +45,6 @@ bool parse_first_int(const char* text, int length, int& value) {
     return true;
 }
 
-// Writes all of text to fd; false on any short or failed write.
-bool write_all(int fd, const char* text, size_t length) {
-    while (length > 0) {
-        const ssize_t written = write(fd, text, length);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text += written;
-        length -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
 void report_unsaved(const std::string& what) {
     hi_score_unsaved = true;
     std::fprintf(stderr, "nupurika: best score not saved (%s: %s)\n", what.c_str(),
@@ -67,9 +53,11 @@ void report_unsaved(const std::string& what) {
 
 } // namespace
 
-void load_hi_score() {
+long hi_score_writes = 0;
+
+bool read_hi_score_file(int& value) {
     const int fd = open(best_score_path(HISCORE_FILE_NAME).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     struct stat info;
     char prefix[HISCORE_PREFIX_BYTES];
     int length = 0;
@@ -82,8 +70,12 @@ void load_hi_score() {
         }
     }
     close(fd);
+    return parse_first_int(prefix, length, value);
+}
+
+void load_hi_score() {
     int value = 0;
-    if (!parse_first_int(prefix, length, value)) return;
+    if (!read_hi_score_file(value)) return;
     // A best score that could not be written must not be lost to an older file.
     if (hi_score_unsaved && value < hi_score) return;
     hi_score = value;
@@ -95,7 +87,6 @@ void load_hi_score() {
 // the best score in memory.
 void save_hi_score() {
     const std::string path = best_score_path(HISCORE_FILE_NAME);
-    const std::string temp = best_score_path(HISCORE_TEMP_NAME);
     if (!prepare_best_score_dir()) {
         report_unsaved(best_score_dir());
         return;
@@ -106,30 +97,12 @@ void save_hi_score() {
         return;
     }
     char text[16];
-    const int length = std::snprintf(text, sizeof text, "%d\n", player.score);
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        report_unsaved(temp);
-        return;
-    }
-    const bool written = write_all(fd, text, static_cast<size_t>(length)) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed) {
-        report_unsaved(temp);
-        unlink(temp.c_str());
-        return;
-    }
-    if (rename(temp.c_str(), path.c_str()) != 0) {
-        report_unsaved(path);
-        unlink(temp.c_str());
+    std::snprintf(text, sizeof text, "%d\n", player.score);
+    std::string failed;
+    if (!write_best_score_file(HISCORE_FILE_NAME, text, failed)) {
+        report_unsaved(failed);
         return;
     }
     hi_score_unsaved = false;
-    // The rename itself lives in the folder's entry list.
-    const std::string& dir = best_score_dir();
-    const int folder = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    ++hi_score_writes;
 }

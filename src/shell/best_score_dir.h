@@ -23,3 +23,10 @@ std::string best_score_path(const char* name);
 // Makes the folder, with mode 0700 for every new level, before a save. False
 // (errno set) when it cannot be made.
 bool prepare_best_score_dir();
+
+// Writes text as the named best-score file so that the old file stays whole
+// until the new one is complete on disk: a temporary file beside it
+// ("NAME.tmp"), synced, then renamed over it, and the folder synced. False
+// (errno set, `failed` the path that could not be written) on any failure,
+// which leaves the old file as it was.
+bool write_best_score_file(const char* name, const std::string& text, std::string& failed);

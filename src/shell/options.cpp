@@ -55,6 +55,7 @@ const char* usage_text() {
            "  --score N             start with a score of N (0..999999)\n"
            "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
            "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
+           "  --check-best          play hiscore.replay headless and check the best score\n"
            "  --help, --version\n"
            "\n"
            "Keys:\n"
@@ -69,7 +70,8 @@ const char* usage_text() {
            "  with --data-dir or can be written; an installed game keeps it in\n"
            "  $XDG_DATA_HOME/nupurika/ (default ~/.local/share/nupurika/). Settings,\n"
            "  when there are any, go to $XDG_CONFIG_HOME/nupurika/ (default\n"
-           "  ~/.config/nupurika/).\n";
+           "  ~/.config/nupurika/). A new best score is saved with the run that made\n"
+           "  it, hiscore.replay, beside hiscore.dat.\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -88,6 +90,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.render = false;
         } else if (arg == "--mini-game") {
             o.mini_game = true;
+        } else if (arg == "--check-best") {
+            o.check_best = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

@@ -30,6 +30,7 @@ struct Options {
         long frame = 0; // for tests: this frame takes ms longer in real time
         long ms = 0;
     } slow_frame;
+    bool check_best = false; // play hiscore.replay and check the best score
     bool help = false;
     bool version = false;
 };

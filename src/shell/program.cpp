@@ -8,7 +8,9 @@
 
 #include "kit/kit.h"
 #include "shell/assets.h"
+#include "shell/best_replay_log.h"
 #include "shell/best_score_dir.h"
+#include "shell/check_best.h"
 #include "shell/data_folder.h"
 #include "shell/game_state.h"
 #include "shell/input_script.h"
@@ -40,18 +42,15 @@ struct Harness final : FrameHooks {
             std::fwrite(line.data(), 1, line.size(), trace);
             std::fputc('\n', trace);
         }
+        best_log_after_scene(frame);
         if (frame == options.slow_frame.frame)
             std::this_thread::sleep_for(std::chrono::milliseconds(options.slow_frame.ms));
         if (scripted) check_hash();
     }
     void check_hash() {
-        const HashCheckpoint* checkpoint = checkpoint_at(script, frame);
-        if (!checkpoint) return;
-        const uint64_t hash = state_hash();
-        if (hash == checkpoint->hash) return;
-        std::fprintf(stderr, "nupurika: %s: frame %ld: expected hash %s, actual hash %s\n",
-                     options.input_path.c_str(), frame, hash_text(checkpoint->hash).c_str(),
-                     hash_text(hash).c_str());
+        const std::string missed = missed_checkpoint(script, options.input_path, frame);
+        if (missed.empty()) return;
+        std::fprintf(stderr, "nupurika: %s\n", missed.c_str());
         diverged = true;
     }
     void after_present() override {
@@ -77,6 +76,7 @@ void run_frames(Harness& harness, long last_frame) {
         const FrameEnd end = run_frame(keys, &harness, clock);
         if (end == FrameEnd::QUIT) record_frame(harness.recorder, frame, key_hold);
         record_clock(harness.recorder, frame, kit_clock_shifts());
+        best_log_clock(frame, kit_clock_shifts());
         // The first checkpoint that does not hold ends the run.
         if (end != FrameEnd::NEXT || harness.diverged) return;
         if (last_frame > 0 && frame >= last_frame) return;
@@ -100,6 +100,12 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     session.stage = options.stage;
     session.lives = options.lives;
     session.score = static_cast<int32_t>(options.score);
+    BestReplayStart start;
+    start.stage = options.stage;
+    start.lives = options.lives;
+    start.score = session.score;
+    start.mini_game = options.mini_game;
+    best_log_begin(session.seed, start);
     const int started = start_session(session);
     if (started < 0) return -1;
     if (started == 0) run_frames(harness, options.frames);
@@ -165,6 +171,7 @@ int run_program(int argc, char** argv) {
         return options.data_dir.empty() ? 1 : 2;
     }
     choose_best_score_dir(data_place);
+    if (options.check_best) return check_best_score();
 
     const int status = start_and_run(options, harness, seed);
     stop_recording(harness.recorder);

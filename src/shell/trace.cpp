@@ -105,3 +105,12 @@ bool dump_map(const std::string& path) {
     }
     return std::fclose(f) == 0;
 }
+
+std::string missed_checkpoint(const InputScript& script, const std::string& name, long frame) {
+    const HashCheckpoint* checkpoint = checkpoint_at(script, frame);
+    if (!checkpoint) return "";
+    const uint64_t hash = state_hash();
+    if (hash == checkpoint->hash) return "";
+    return name + ": frame " + std::to_string(frame) + ": expected hash " +
+           hash_text(checkpoint->hash) + ", actual hash " + hash_text(hash);
+}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/input_script.h"
+
 // The JSON object of the frame, kit calls included (kit_calls is the text
 // kit_trace_take returned, without brackets).
 std::string frame_trace_line(long frame, const std::string& kit_calls);
@@ -16,6 +18,10 @@ std::string frame_trace_line(long frame, const std::string& kit_calls);
 uint64_t state_hash();
 // The hash as 16 lower-case hexadecimal digits, as traces and scripts write it.
 std::string hash_text(uint64_t hash);
+
+// "SCRIPT: frame F: expected hash X, actual hash Y" when the script has a
+// checkpoint on this frame that the state does not match, else "".
+std::string missed_checkpoint(const InputScript& script, const std::string& name, long frame);
 
 // Rows 0..map_height of the grid, map_width codes a row, comma-separated.
 bool dump_map(const std::string& path);
