@@ -29,10 +29,11 @@ fuzz_status=0
 soak_status=0
 fuzz/run.sh "$per_target" >"$work/fuzz.out" 2>&1 &
 fuzz_pid=$!
-# One seed after another until the time is up, or a rule breaks.
+# One seed after another until the time is up, or a rule breaks; the last
+# seed starts no run after the time is up.
 seed=1
-while (($(date +%s) - start < seconds)); do
-    if ! SOAK_BUILD_DIR="$soak_build" tools/soak/run.sh 3000 1 "$seed" 2>>"$work/soak.out"; then
+while ((left = seconds - ($(date +%s) - start), left > 0)); do
+    if ! SOAK_BUILD_DIR="$soak_build" tools/soak/run.sh 3000 1 "$seed" "$left" 2>>"$work/soak.out"; then
         soak_status=1
         break
     fi
@@ -51,9 +52,15 @@ for target in "${targets[@]}"; do
 done
 sum() { sed -n "$1" "$work/soak.out" | awk '{ total += $1 } END { print total + 0 }'; }
 frames=$(sum 's/^soak: [0-9]* runs, \([0-9]*\) frames.*/\1/p')
+soak_runs=$(sum 's/^soak: \([0-9]*\) runs,.*/\1/p')
 clears=$(sum 's/^soak: \([0-9]*\) stage clears.*/\1/p')
+# Clears per stage: the columns of every seed's "clears by stage" line added up.
+by_stage=$(sed -n 's/^soak: clears by stage 1-4: //p' "$work/soak.out" | tr -d ',' |
+    awk '{ for (i = 1; i <= NF; ++i) if ($i != "EXPERT") n[i] += $i }
+         END { printf "%d %d %d %d, EXPERT %d %d %d %d", n[1], n[2], n[3], n[4], n[6], n[7], n[8], n[9] }')
 breaks=$(grep -c '^soak: FAILED ' "$work/soak.out" || true)
-printf 'soak: %s frames in %s seeds, %s clears, %s breaks\n' "$frames" "$((seed - 1 + soak_status))" "$clears" "$breaks"
+printf 'soak: %s frames, %s runs in %s seeds, %s clears (stage 1-4: %s), %s breaks\n' \
+    "$frames" "$soak_runs" "$((seed - 1 + soak_status))" "$clears" "$by_stage" "$breaks"
 if ((breaks)); then grep -E '^soak: (FAILED|replay)' "$work/soak.out"; fi
 if ((fuzz_status != 0)); then grep -E 'FINDING|findings in' "$work/fuzz.out"; fi
 if ((fuzz_status != 0 || soak_status != 0)); then exit 1; fi

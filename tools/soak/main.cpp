@@ -1,7 +1,10 @@
 // The soak: many seeds of random play through every stage of both map sets
-// and the mini game, headless, with the game's rules checked after every
-// frame. Built with the sanitizers it also turns any memory or undefined-
-// behaviour fault into a stop. Exit status 0 when every run held up.
+// and the mini game, and runs that branch off the proof replays before their
+// goals so that clears, time bonuses, the next stage's start, game over after
+// a clear and the ending happen in every seed; headless, with the game's
+// rules checked after every frame. Built with the sanitizers it also turns
+// any memory or undefined-behaviour fault into a stop. Exit status 0 when
+// every run held up and every clearing run cleared its stage.
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "kit/kit.h"
 #include "player/player_state.h"
 #include "random_player.h"
+#include "replay_player.h"
 #include "screens/screens.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -30,25 +35,42 @@ struct Setup {
     int stage;
     bool expert;
     bool mini;
+    const char* replay; // the proof replay a clearing run branches off, or null
 };
 
-// Every stage of both map sets, the mini game, and both endings (stage 5).
+// Every stage of both map sets, the mini game, both endings (stage 5), and a
+// clearing run from each stage's proof replay.
 const Setup SETUPS[] = {
-    {"stage1", 1, false, false},       {"stage2", 2, false, false},
-    {"stage3", 3, false, false},       {"stage4", 4, false, false},
-    {"expert-stage1", 1, true, false}, {"expert-stage2", 2, true, false},
-    {"expert-stage3", 3, true, false}, {"expert-stage4", 4, true, false},
-    {"mini-game", 1, false, true},     {"ending", 5, false, false},
-    {"expert-ending", 5, true, false},
+    {"stage1", 1, false, false, nullptr},
+    {"stage2", 2, false, false, nullptr},
+    {"stage3", 3, false, false, nullptr},
+    {"stage4", 4, false, false, nullptr},
+    {"expert-stage1", 1, true, false, nullptr},
+    {"expert-stage2", 2, true, false, nullptr},
+    {"expert-stage3", 3, true, false, nullptr},
+    {"expert-stage4", 4, true, false, nullptr},
+    {"mini-game", 1, false, true, nullptr},
+    {"ending", 5, false, false, nullptr},
+    {"expert-ending", 5, true, false, nullptr},
+    {"clear-stage1", 1, false, false, "stage1.txt"},
+    {"clear-stage2", 2, false, false, "stage2.txt"},
+    {"clear-stage3", 3, false, false, "stage3.txt"},
+    {"clear-stage4", 4, false, false, "stage4.txt"},
+    {"clear-expert-stage1", 1, true, false, "estage1.txt"},
+    {"clear-expert-stage2", 2, true, false, "estage2.txt"},
+    {"clear-expert-stage3", 3, true, false, "estage3.txt"},
+    {"clear-expert-stage4", 4, true, false, "estage4.txt"},
 };
 constexpr unsigned SETUP_COUNT = sizeof SETUPS / sizeof SETUPS[0];
 
 struct SoakOptions {
     std::string data_dir = NUPURIKA_DATA_DIR;
+    std::string replay_dir = NUPURIKA_REPLAY_DIR;
     unsigned first_seed = 1;
     unsigned seeds = 2;
-    long frames = 3000;
-    std::string only; // one setup by name, or all
+    long frames = 3000; // per run; a clearing run's count from its clear
+    long seconds = 0;   // when not 0, no run starts after this many seconds
+    std::string only;   // one setup by name, or all
     bool render = true;
 };
 
@@ -57,6 +79,8 @@ struct Tally {
     long frames = 0, runs = 0;
     long play_frames = 0, stage_clears = 0, lives_lost = 0, time_ups = 0, give_ups = 0;
     long game_overs = 0, ending_frames = 0, expert_switches = 0;
+    long clears[2][5] = {}; // by map set (EXPERT second) and stage
+    long clearing_runs = 0, detour_clears = 0, rewinds = 0, game_overs_after_clear = 0;
 };
 
 bool parse(int argc, char** argv, SoakOptions& o) {
@@ -71,18 +95,22 @@ bool parse(int argc, char** argv, SoakOptions& o) {
         ++i;
         if (arg == "--data-dir")
             o.data_dir = value;
+        else if (arg == "--replays")
+            o.replay_dir = value;
         else if (arg == "--first-seed")
             o.first_seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         else if (arg == "--seeds")
             o.seeds = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         else if (arg == "--frames")
             o.frames = std::strtol(value, nullptr, 10);
+        else if (arg == "--seconds")
+            o.seconds = std::strtol(value, nullptr, 10);
         else if (arg == "--only")
             o.only = value;
         else
             return false;
     }
-    return o.frames > 0 && o.seeds > 0;
+    return o.frames > 0 && o.seeds > 0 && o.seconds >= 0;
 }
 
 // A private folder with the data linked in, so the runs' best scores never
@@ -102,10 +130,10 @@ std::string make_play_folder(const std::string& data_dir) {
 
 // The program's own session, so a run's recorded keys replay there:
 // nupurika --headless --seed S --stage N [--mini-game] --input FILE.
-bool start_run(const Setup& setup, unsigned seed, bool render) {
+bool start_run(const Setup& setup, unsigned long seed, bool render) {
     SessionOptions session;
     session.render = render;
-    session.seed = seed;
+    session.seed = static_cast<uint32_t>(seed);
     session.mini_game = setup.mini;
     session.stage = setup.stage;
     return start_session(session) == 0;
@@ -114,9 +142,28 @@ bool start_run(const Setup& setup, unsigned seed, bool render) {
 // Records the keys of each frame as the program's --record does.
 struct KeyRecording final : FrameHooks {
     InputRecorder recorder;
+    std::string path;
+    unsigned long seed = 1;
     long frame = 0;
     void after_scene() override { record_frame(recorder, frame, key_hold); }
 };
+
+// After a rewind the game stands where the replay stood on this frame: the
+// recording starts again with the replay's keys up to it, so it still plays
+// the run from the start.
+void restart_recording(KeyRecording& r, InputScript script, long frame) {
+    stop_recording(r.recorder);
+    start_recording(r.recorder, r.path, r.seed);
+    script.next = 0;
+    std::memset(script.held, 0, sizeof script.held);
+    int32_t hold[256];
+    for (long f = 1; f < frame; ++f) {
+        const uint8_t* keys = keys_for_frame(script, f);
+        for (int k = 0; k < 256; ++k)
+            hold[k] = keys[k];
+        record_frame(r.recorder, f, hold);
+    }
+}
 
 // Counts what this frame brought, from the state before and after it.
 struct Watch {
@@ -128,7 +175,10 @@ Watch watch() {
 }
 void count(const Watch& before, const Watch& after, Tally& t) {
     if (after.scene == SCENE_PLAY) ++t.play_frames;
-    if (after.stage > before.stage) ++t.stage_clears;
+    if (after.stage > before.stage) {
+        ++t.stage_clears;
+        if (before.stage >= 1 && before.stage <= 4) ++t.clears[before.expert][before.stage];
+    }
     if (after.lives < before.lives) ++t.lives_lost;
     if (after.expert && !before.expert) ++t.expert_switches;
     if (after.give_up && !before.give_up) ++t.give_ups;
@@ -138,27 +188,84 @@ void count(const Watch& before, const Watch& after, Tally& t) {
     if (after.stage == 5 && after.scene == SCENE_INTERLUDE) ++t.ending_frames;
 }
 
-// One seed of one setup; false (after saying why) when a rule broke or the
-// frame loop ended early.
+// The keys of a run: the careless player, or for a clearing run the player
+// who follows a proof replay.
+struct RunKeys {
+    RandomPlayer random;
+    ReplayPlayer replay;
+    bool replaying = false;
+    long frame = 0;         // the session frame of the last keys
+    long steps = 0;         // frames played, rewound ones included
+    long cleared_step = -1; // when the replay's stage was cleared
+};
+
+// Steps the run's keys on; true when the game was rewound to an earlier frame.
+bool next_run_keys(RunKeys& run, uint8_t keys[256]) {
+    ++run.steps;
+    if (!run.replaying) {
+        next_keys(run.random, keys);
+        ++run.frame;
+        return false;
+    }
+    const long last = run.frame;
+    run.frame = next_replay_keys(run.replay, keys);
+    if (run.cleared_step < 0 && replay_cleared(run.replay)) run.cleared_step = run.steps;
+    return run.frame <= last;
+}
+
+// A run lasts its frames; a clearing run's count from its clear, and it
+// gives up (and fails) when even a rewound replay should have cleared.
+bool run_over(const RunKeys& run, long frames) {
+    if (!run.replaying) return run.steps >= frames;
+    if (run.cleared_step < 0) return run.steps >= 3 * run.replay.goal_frame + frames;
+    return run.steps >= run.cleared_step + frames;
+}
+
+// One seed of one setup; false (after saying why) when a rule broke, the
+// frame loop ended early or a clearing run never cleared.
 bool soak_run(unsigned index, unsigned seed, const SoakOptions& o, Tally& tally) {
     const Setup& setup = SETUPS[index];
     std::fprintf(stderr, "soak: %s seed %u\n", setup.name, seed);
-    const bool started = start_run(setup, seed, o.render);
-    RandomPlayer random_player;
-    // One run in four mostly stands still, so its stage clock can run out;
-    // the first seed idles in the mini game, whose clock is the shortest.
-    start_random_player(random_player, seed * SETUP_COUNT + index, setup.expert,
-                        (seed + index) % 4 == 1);
+    const unsigned key_seed = seed * SETUP_COUNT + index;
+    RunKeys run;
+    run.replaying = setup.replay != nullptr;
+    std::string broken;
+    if (run.replaying &&
+        !load_replay_player(run.replay, o.replay_dir + "/" + setup.replay, broken)) {
+        std::fprintf(stderr, "soak: %s\n", broken.c_str());
+        return false;
+    }
+    // The replay's path, traced once and kept for the later seeds.
+    static std::vector<PathPoint> paths[SETUP_COUNT];
+    if (run.replaying && paths[index].empty()) {
+        trace_replay_path(run.replay, setup.stage);
+        paths[index] = run.replay.path;
+    }
+    if (run.replaying) run.replay.path = paths[index];
+    // A clearing run starts as its replay did; the soak's seed varies its detour.
+    const unsigned long session_seed = run.replaying ? run.replay.seed : seed;
+    const bool started = start_run(setup, session_seed, o.render);
+    if (run.replaying)
+        // Every other clearing run gives its lives up after the clear.
+        start_replay_player(run.replay, key_seed, (seed + index) % 2 == 0);
+    else
+        // One run in four mostly stands still, so its stage clock can run out;
+        // the first seed idles in the mini game, whose clock is the shortest.
+        start_random_player(run.random, key_seed, setup.expert, (seed + index) % 4 == 1);
     KeyRecording recording;
-    const std::string keys_path = "keys.txt";
-    start_recording(recording.recorder, keys_path, seed);
-    std::string broken = started ? broken_invariant() : "the kit did not start";
-    long frame = 1;
-    for (; broken.empty() && frame <= o.frames; ++frame) {
+    recording.path = "keys.txt";
+    recording.seed = session_seed;
+    start_recording(recording.recorder, recording.path, session_seed);
+    const long game_overs = tally.game_overs;
+    broken = started ? broken_invariant() : "the kit did not start";
+    while (broken.empty() && !run_over(run, o.frames)) {
         uint8_t keys[256];
-        next_keys(random_player, keys);
+        if (next_run_keys(run, keys)) {
+            ++tally.rewinds;
+            restart_recording(recording, run.replay.script, run.frame);
+        }
         const Watch before = watch();
-        recording.frame = frame;
+        recording.frame = run.frame;
         const FrameEnd end = run_frame(keys, &recording);
         if (end == FrameEnd::QUIT) {
             broken = "the frame loop ended (a stage map is missing?)";
@@ -167,21 +274,49 @@ bool soak_run(unsigned index, unsigned seed, const SoakOptions& o, Tally& tally)
         if (end == FrameEnd::LOOP_ENDED) broken = "the kit shut down";
         if (failed_map_path[0]) broken = std::string("missing stage map ") + failed_map_path;
         count(before, watch(), tally);
+        if (run.replaying && stage != before.stage && before.stage == run.replay.stage_at_start &&
+            run.replay.detoured && !run.replay.rewound)
+            ++tally.detour_clears;
         ++tally.frames;
         if (broken.empty()) broken = broken_invariant();
     }
     stop_recording(recording.recorder);
     ++tally.runs;
+    if (run.replaying) {
+        ++tally.clearing_runs;
+        if (replay_cleared(run.replay))
+            tally.game_overs_after_clear += tally.game_overs - game_overs;
+        if (broken.empty() && !replay_cleared(run.replay))
+            broken = std::string("never cleared the stage of ") + setup.replay;
+    }
     if (broken.empty()) return true;
     char folder[4096] = "";
     if (!getcwd(folder, sizeof folder)) folder[0] = '\0';
     std::fprintf(stderr,
                  "soak: FAILED %s seed %u after frame %ld: %s\n"
-                 "soak: replay with nupurika --headless --seed %u --stage %d%s "
+                 "soak: replay with nupurika --headless --seed %lu --stage %d%s "
                  "--input %s/%s --frames %ld\n",
-                 setup.name, seed, frame, broken.c_str(), seed, setup.stage,
-                 setup.mini ? " --mini-game" : "", folder, keys_path.c_str(), frame);
+                 setup.name, seed, run.frame, broken.c_str(), session_seed, setup.stage,
+                 setup.mini ? " --mini-game" : "", folder, recording.path.c_str(), run.frame);
     return false;
+}
+
+void print_tally(const Tally& t, const SoakOptions& o, unsigned last_seed) {
+    std::fprintf(stderr,
+                 "soak: %ld runs, %ld frames (%ld in play), seeds %u..%u, %ld frames each\n",
+                 t.runs, t.frames, t.play_frames, o.first_seed, last_seed, o.frames);
+    std::fprintf(stderr,
+                 "soak: %ld stage clears, %ld lives lost (%ld time-ups, %ld give-ups), "
+                 "%ld game overs, %ld frames of the ending, %ld EXPERT switches\n",
+                 t.stage_clears, t.lives_lost, t.time_ups, t.give_ups, t.game_overs,
+                 t.ending_frames, t.expert_switches);
+    std::fprintf(stderr, "soak: clears by stage 1-4: %ld %ld %ld %ld, EXPERT %ld %ld %ld %ld\n",
+                 t.clears[0][1], t.clears[0][2], t.clears[0][3], t.clears[0][4], t.clears[1][1],
+                 t.clears[1][2], t.clears[1][3], t.clears[1][4]);
+    std::fprintf(stderr,
+                 "soak: %ld clearing runs: %ld cleared on their own detour, %ld rewound to "
+                 "their branch; %ld game overs after a clear\n",
+                 t.clearing_runs, t.detour_clears, t.rewinds, t.game_overs_after_clear);
 }
 
 } // namespace
@@ -189,8 +324,9 @@ bool soak_run(unsigned index, unsigned seed, const SoakOptions& o, Tally& tally)
 int main(int argc, char** argv) {
     SoakOptions o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: nupurika_soak [--data-dir DIR] [--first-seed N] [--seeds N] "
-                             "[--frames N] [--only SETUP] [--no-render]\n");
+        std::fprintf(stderr,
+                     "usage: nupurika_soak [--data-dir DIR] [--replays DIR] [--first-seed N] "
+                     "[--seeds N] [--frames N] [--seconds N] [--only SETUP] [--no-render]\n");
         return 2;
     }
     const std::string folder = make_play_folder(o.data_dir);
@@ -199,25 +335,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     Tally tally;
-    bool all_ok = true;
-    for (unsigned seed = o.first_seed; all_ok && seed < o.first_seed + o.seeds; ++seed)
+    bool all_ok = true, out_of_time = false;
+    const std::time_t start = std::time(nullptr);
+    unsigned last_seed = o.first_seed;
+    for (unsigned seed = o.first_seed; all_ok && !out_of_time && seed < o.first_seed + o.seeds;
+         ++seed)
         for (unsigned index = 0; index < SETUP_COUNT; ++index) {
             if (!o.only.empty() && o.only != SETUPS[index].name) continue;
+            if (o.seconds > 0 && std::time(nullptr) - start >= o.seconds) {
+                out_of_time = true;
+                break;
+            }
+            last_seed = seed;
             if (!soak_run(index, seed, o, tally)) {
                 all_ok = false;
                 break;
             }
         }
     kit_end();
-    std::fprintf(stderr,
-                 "soak: %ld runs, %ld frames (%ld in play), seeds %u..%u, %ld frames each\n",
-                 tally.runs, tally.frames, tally.play_frames, o.first_seed,
-                 o.first_seed + o.seeds - 1, o.frames);
-    std::fprintf(stderr,
-                 "soak: %ld stage clears, %ld lives lost (%ld time-ups, %ld give-ups), "
-                 "%ld game overs, %ld frames of the ending, %ld EXPERT switches\n",
-                 tally.stage_clears, tally.lives_lost, tally.time_ups, tally.give_ups,
-                 tally.game_overs, tally.ending_frames, tally.expert_switches);
+    print_tally(tally, o, last_seed);
     if (all_ok) {
         std::string cleanup = "rm -rf '" + folder + "'";
         if (std::system(cleanup.c_str()) != 0) return 1;

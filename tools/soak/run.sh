@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The random-input soak under AddressSanitizer and UBSan: every stage of both
-# map sets, the mini game and both endings, for each seed, each run a fixed
-# number of frames with the game's rules checked after every frame.
-#   tools/soak/run.sh [frames-per-run] [seeds] [first-seed]
+# map sets, the mini game, both endings and a clearing run from each stage's
+# proof replay, for each seed, each run a fixed number of frames (a clearing
+# run's count from its clear) with the game's rules checked after every
+# frame. With seconds, no run starts after that long.
+#   tools/soak/run.sh [frames-per-run] [seeds] [first-seed] [seconds]
 # CI runs a short budget; a nightly-style run might be: tools/soak/run.sh 12000 40
 # The sanitized build goes to build-fuzz-asan, or to $SOAK_BUILD_DIR.
 set -euo pipefail
@@ -10,6 +12,7 @@ cd "$(dirname "$0")/../.."
 frames=${1:-3000}
 seeds=${2:-2}
 first_seed=${3:-1}
+seconds=${4:-0}
 build_dir=${SOAK_BUILD_DIR:-build-fuzz-asan}
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUPURIKA_SANITIZE=ON >/dev/null
@@ -25,4 +28,5 @@ fi
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     "$build_dir/tools/soak/nupurika_soak" --data-dir "$build_dir/data" \
-    --frames "$frames" --seeds "$seeds" --first-seed "$first_seed" >/dev/null
+    --frames "$frames" --seeds "$seeds" --first-seed "$first_seed" \
+    --seconds "$seconds" >/dev/null
