@@ -1,6 +1,7 @@
-// Input scripts: any bytes as a script. A script is either taken, with
-// frames that increase, or refused with "NAME:LINE: reason"; a taken script
-// written back out line by line reads back the same.
+// Input scripts: any bytes as a script, hash checkpoints and clock lines
+// included. A script is either taken, with frames that increase, or refused
+// with "NAME:LINE: reason"; a taken script written back out reads back the
+// same, and each checkpoint and clock line is found on its frame.
 #include <cstring>
 #include <string>
 
@@ -9,15 +10,12 @@
 
 namespace {
 
-std::string script_text(const InputScript& script) {
-    std::string text = script.has_seed ? "# seed " + std::to_string(script.seed) + "\n" : "";
-    for (const KeyChange& change : script.changes) {
-        text += std::to_string(change.frame);
-        for (int code = 0; code < 256; ++code)
-            if (change.keys[code]) text += " " + key_name(code);
-        text += "\n";
+template <typename Line> void check_increasing(const std::vector<Line>& lines, const char* what) {
+    long last = 0;
+    for (const Line& line : lines) {
+        fuzz_check(line.frame > last, std::string(what) + " frames do not increase");
+        last = line.frame;
     }
-    return text;
 }
 
 } // namespace
@@ -31,10 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "a refusal without place and reason: " + error);
         return 0;
     }
-    long last = 0;
-    for (const KeyChange& change : script.changes) {
-        fuzz_check(change.frame > last, "frames do not increase");
-        last = change.frame;
+    check_increasing(script.changes, "key");
+    check_increasing(script.checkpoints, "checkpoint");
+    check_increasing(script.clock_lines, "clock");
+    for (const HashCheckpoint& checkpoint : script.checkpoints)
+        fuzz_check(checkpoint_at(script, checkpoint.frame) == &checkpoint,
+                   "a checkpoint is not found on its frame");
+    for (const ClockLine& line : script.clock_lines) {
+        fuzz_check(clock_line_at(script, line.frame) == &line,
+                   "a clock line is not found on its frame");
+        fuzz_check(!line.shifts.empty(), "a clock line without readings");
     }
     // The held keys follow the changes frame by frame.
     for (const KeyChange& change : script.changes) {
@@ -42,12 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz_check(std::memcmp(held, change.keys, 256) == 0, "held keys differ from the line");
     }
     InputScript again;
-    const std::string written = script_text(script);
+    const std::string written = input_script_text(script);
     fuzz_check(parse_input_script(written, "again.txt", again, error),
                "a script written back is refused: " + error);
     fuzz_check(again.changes.size() == script.changes.size() && again.seed == script.seed &&
-                   again.has_seed == script.has_seed,
+                   again.has_seed == script.has_seed &&
+                   again.checkpoints.size() == script.checkpoints.size() &&
+                   again.clock_lines.size() == script.clock_lines.size(),
                "a script written back reads differently");
+    fuzz_check(input_script_text(again) == written, "a script written twice differs");
     for (size_t i = 0; i < again.changes.size(); ++i)
         fuzz_check(again.changes[i].frame == script.changes[i].frame &&
                        std::memcmp(again.changes[i].keys, script.changes[i].keys, 256) == 0,
