@@ -13,6 +13,7 @@ packages=(
     libgtest-dev
     help2man dpkg-dev file
     clang libclang-rt-14-dev clang-format
+    xvfb openbox xdotool x11-utils
 )
 
 scripts/need_packages.sh "${packages[@]}"

@@ -108,3 +108,34 @@ void kit_get_key_states(uint8_t buffer[256]) {
     std::memset(buffer, 0, 256);
     if (kit.running) kit.backend->read_keys(buffer);
 }
+
+void kit_set_prefs(const KitPrefs& prefs) {
+    kit.prefs = prefs;
+    kit.prefs.master_volume = std::clamp(prefs.master_volume, 0, 100);
+    kit.prefs.music_volume = std::clamp(prefs.music_volume, 0, 100);
+    kit.prefs.effect_volume = std::clamp(prefs.effect_volume, 0, 100);
+    if (kit.running && !kit.options.headless) {
+        window_apply_prefs();
+        sound_apply_volumes();
+    }
+}
+
+const KitPrefs& kit_prefs() {
+    return kit.prefs;
+}
+
+void kit_set_port_hooks(const KitPortHooks& hooks) {
+    kit.hooks = hooks;
+}
+
+void kit_set_icon_path(const std::string& png_path) {
+    kit.icon_path = png_path;
+}
+
+void kit_set_pad_mappings_path(const std::string& path) {
+    kit.pad_mappings_path = path;
+}
+
+const char* kit_init_error() {
+    return kit.init_error.c_str();
+}

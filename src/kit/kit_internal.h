@@ -52,6 +52,11 @@ struct KitState {
     bool keys_fed = false;
     uint8_t fed_keys[256] = {};
     std::string window_title = "nupurika";
+    KitPrefs prefs;
+    KitPortHooks hooks;
+    std::string icon_path;
+    std::string pad_mappings_path;
+    std::string init_error; // why the window could not start
 };
 extern KitState kit;
 
@@ -83,10 +88,8 @@ void blit_to_back_buffer(const SDL_Surface* source, SDL_Rect from, int x, int y,
 void fill_back_buffer(int x1, int y1, int x2, int y2, uint32_t rgb);
 
 // ---- notices (kit_notice.cpp) ----
-// The notice line rendered white, cached while the text stays (kit_text.cpp).
-SDL_Surface* notice_surface(const std::string& text);
-// Lays the notice on show, if any, over the picture already on the renderer.
-void draw_notice(SDL_Renderer* renderer);
+// Milliseconds the notice on show has left; -1 when there is none.
+int notice_ms_left();
 
 // ---- resources released by kit_end ----
 void release_images();
@@ -127,3 +130,50 @@ void reset_frame_times();
 
 // ---- random (kit_random.cpp) ----
 void seed_random(uint32_t seed);
+
+// ---- the window (kit_window.cpp) ----
+bool window_open(); // false with kit.init_error set
+void window_close();
+void window_upload();          // the back buffer becomes the picture shown
+void window_show(bool paused); // draws the picture, letterboxed, and the overlay; presents
+void window_apply_prefs();     // fullscreen and vsync as kit.prefs says
+void window_size_changed();    // the player resized the window
+void window_pointer_moved();   // shows the pointer again for a while
+void window_hide_idle_pointer();
+bool window_is(uint32_t sdl_window_id);
+
+// ---- events, hotkeys and pause (kit_events.cpp) ----
+bool pump_window();              // false once the window was closed
+void read_window_keys(uint8_t*); // keyboard and pads, as the game's scan codes
+void events_reset();             // a fresh start: not paused, no quit seen
+
+// ---- pads (kit_pad.cpp) ----
+void pads_start();
+void pads_stop();
+void pad_added(int device_index);
+void pad_removed(int instance_id);
+void pads_read(uint8_t* keys, int64_t now_ms); // ORs the keys the pads hold
+
+// ---- sound of the port (kit_sound.cpp) ----
+void sound_pause(bool paused);
+void sound_apply_volumes();   // kit.prefs' volumes and mute to every channel
+int mixer_volume(bool music); // 0..MIX_MAX_VOLUME for a new play
+
+// ---- the overlay over the picture, window only (kit_overlay.cpp) ----
+// Never part of the back buffer, so screenshots and goldens never show it.
+void overlay_notice(const std::string& text); // a notice for two seconds
+// Draws the notice on show, the pause dimming and every added layer over
+// the picture's rectangle.
+void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused);
+// Milliseconds until the overlay changes by itself (a notice ends); -1 never.
+int overlay_ms_to_change();
+void overlay_release(); // before the renderer goes
+// More drawing over the picture (such as a frame-time graph); up to four.
+using OverlayLayer = void (*)(SDL_Renderer* renderer, const SDL_Rect& picture);
+void overlay_add_layer(OverlayLayer layer);
+// White text in the game's face, size pixels tall; nullptr without a face.
+// The caller frees it (kit_text.cpp).
+SDL_Surface* render_overlay_text(const std::string& text, int size);
+
+// ---- the window's clock (kit_sdl.cpp) ----
+void clock_stand_still(int64_t us); // the clock skips a pause of us microseconds

@@ -136,3 +136,6 @@ int direct_input_code(int sdl_scancode) {
         if (key.sdl == sdl_scancode) return key.direct_input;
     return 0;
 }
+
+const uint8_t KIT_ACTION_CODES[KIT_ACTION_COUNT] = {0xCB, 0xCD, 0xC8, 0xD0, 0x2D,
+                                                    0x2C, 0x25, 0x39, 0x01};

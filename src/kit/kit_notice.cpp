@@ -1,8 +1,7 @@
 // Notices: one short line the kit lays over the picture in the window, for
-// things the player must hear about (a best score that could not be saved).
-// It never enters the back buffer, so screenshots and traces never show it.
-#include <SDL_ttf.h>
-
+// things the player must hear about (a best score that could not be saved,
+// the volume, a screenshot's name, a pad coming or going). The overlay draws
+// it; it never enters the back buffer, so screenshots and traces never show it.
 #include "kit/kit_internal.h"
 
 namespace {
@@ -22,21 +21,7 @@ const char* kit_notice_text() {
     return notice_text.c_str();
 }
 
-void draw_notice(SDL_Renderer* renderer) {
-    const char* text = kit_notice_text();
-    if (!*text) return;
-    SDL_Surface* surface = notice_surface(text);
-    if (!surface) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (!texture) return;
-    // A dark band along the bottom edge keeps the line readable on any scene.
-    const int pad = 4;
-    const SDL_Rect band = {0, KIT_SCREEN_H - surface->h - 2 * pad, KIT_SCREEN_W,
-                           surface->h + 2 * pad};
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 192);
-    SDL_RenderFillRect(renderer, &band);
-    const SDL_Rect place = {pad * 2, band.y + pad, surface->w, surface->h};
-    SDL_RenderCopy(renderer, texture, nullptr, &place);
-    SDL_DestroyTexture(texture);
+int notice_ms_left() {
+    if (!*kit_notice_text()) return -1;
+    return notice_until_ms - kit_now_ms();
 }

@@ -22,6 +22,7 @@ std::vector<Sound> sounds;
 bool mixer_open = false;
 int channel_sound[MIXER_CHANNELS]; // which sound each channel plays, -1 none
 uint64_t channel_started[MIXER_CHANNELS];
+bool channel_music[MIXER_CHANNELS]; // looped plays are the music
 uint64_t plays_started = 0;
 
 const Sound* find_sound(int handle) {
@@ -146,6 +147,8 @@ int kit_play_sound(int handle, int mode, int from_start) {
     const int channel = channel_for_new_play(handle);
     if (channel < 0) return -1;
     const int loops = mode == 3 ? -1 : 0;
+    channel_music[channel] = mode == 3;
+    Mix_Volume(channel, mixer_volume(mode == 3));
     if (Mix_PlayChannel(channel, sound->chunk, loops) < 0) return -1;
     channel_sound[channel] = handle;
     channel_started[channel] = ++plays_started;
@@ -159,6 +162,27 @@ int kit_stop_sound(int handle) {
     for (int c = 0; c < MIXER_CHANNELS; ++c)
         if (channel_plays(c, handle)) Mix_HaltChannel(c);
     return 0;
+}
+
+int mixer_volume(bool music) {
+    const KitPrefs& p = kit.prefs;
+    if (p.mute) return 0;
+    const int part = music ? p.music_volume : p.effect_volume;
+    return MIX_MAX_VOLUME * p.master_volume * part / (100 * 100);
+}
+
+void sound_apply_volumes() {
+    if (!mixer_open) return;
+    for (int c = 0; c < MIXER_CHANNELS; ++c)
+        Mix_Volume(c, mixer_volume(channel_music[c]));
+}
+
+void sound_pause(bool paused) {
+    if (!mixer_open) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 bool kit_probe_sound(const char* path, int64_t* frames, int* peak) {

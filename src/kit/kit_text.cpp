@@ -37,12 +37,11 @@ constexpr size_t TEXT_CACHE_LIMIT = 256;
 
 std::vector<Font> fonts;
 std::map<TextKey, SDL_Surface*> text_cache;
-FontFile font_files[2];      // regular, bold
-Font notice_font = {16, 2};  // the kit's own, for notices; no handle
-std::string notice_rendered; // the text notice_cache shows
-SDL_Surface* notice_cache = nullptr;
+FontFile font_files[2]; // regular, bold
 bool ttf_started = false;
 bool fontconfig_started = false;
+TTF_Font* overlay_font = nullptr; // the window overlay's own, apart from the game's
+int overlay_font_size = 0;
 
 bool is_bold(int thickness) {
     return thickness >= 3;
@@ -92,22 +91,28 @@ void look_up_font_file(FontFile& file, bool bold) {
     match_font_file(file, ":lang=ja", nullptr, bold);
 }
 
-// Opens the font on its first use; a machine without the face draws no text.
-TTF_Font* open_font(Font& font) {
-    if (font.opened) return font.ttf;
-    font.opened = true;
+// The face for Japanese text at size pixels; nullptr when the machine has none.
+TTF_Font* open_face(bool bold, int size) {
     if (!ttf_started) {
         if (TTF_Init() != 0) return nullptr;
         ttf_started = true;
     }
-    const bool bold = is_bold(font.thickness);
     FontFile& file = font_files[bold ? 1 : 0];
     if (!file.looked_up) look_up_font_file(file, bold);
     if (file.path.empty()) return nullptr;
     // SDL_ttf maps one point to one pixel, so the em square is size pixels
     // tall and the ideographs fill nearly all of it.
-    font.ttf = TTF_OpenFontIndex(file.path.c_str(), font.size, file.index);
+    return TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+}
+
+// Opens the font on its first use; a machine without the face draws no text.
+TTF_Font* open_font(Font& font) {
+    if (font.opened) return font.ttf;
+    font.opened = true;
+    const bool bold = is_bold(font.thickness);
+    font.ttf = open_face(bold, font.size);
     if (!font.ttf) return nullptr;
+    const FontFile& file = font_files[bold ? 1 : 0];
     // A pixel face keeps its dot grid: no smoothing, and bold is made on the
     // grid after drawing.
     font.crisp = file.pixel_face;
@@ -200,23 +205,23 @@ std::string format_text(const char* format, va_list args) {
 }
 } // namespace
 
-SDL_Surface* notice_surface(const std::string& text) {
-    if (notice_cache && notice_rendered == text) return notice_cache;
-    if (notice_cache) SDL_FreeSurface(notice_cache);
-    notice_cache = nullptr;
-    TTF_Font* ttf = open_font(notice_font);
-    if (!ttf || text.empty()) return nullptr;
-    notice_cache = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
-    notice_rendered = text;
-    return notice_cache;
+SDL_Surface* render_overlay_text(const std::string& text, int size) {
+    if (text.empty() || size <= 0) return nullptr;
+    if (overlay_font && overlay_font_size != size) {
+        TTF_CloseFont(overlay_font);
+        overlay_font = nullptr;
+    }
+    if (!overlay_font) overlay_font = open_face(true, size);
+    overlay_font_size = size;
+    if (!overlay_font) return nullptr;
+    return TTF_RenderUTF8_Blended(overlay_font, text.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
 void release_fonts() {
     clear_text_cache();
-    if (notice_cache) SDL_FreeSurface(notice_cache);
-    notice_cache = nullptr;
-    if (notice_font.ttf) TTF_CloseFont(notice_font.ttf);
-    notice_font = Font{16, 2};
+    if (overlay_font) TTF_CloseFont(overlay_font);
+    overlay_font = nullptr;
+    overlay_font_size = 0;
     for (Font& font : fonts)
         if (font.ttf) TTF_CloseFont(font.ttf);
     fonts.clear();

@@ -113,6 +113,8 @@ void format_int(char buffer[3], const char* format, int value) {
     std::snprintf(buffer, 3, format, value);
 }
 
+bool print_background_names = true;
+
 void load_backgrounds() {
     for (int n = 1; n <= 20; ++n) {
         char path[20];
@@ -123,7 +125,7 @@ void load_backgrounds() {
         std::strcat(path, digits);
         std::strcat(path, ".jpg");
         backgrounds[n - 1] = kit_load_image(path, 0);
-        std::printf("%s\n", path);
+        if (print_background_names) std::printf("%s\n", path);
     }
     std::fflush(stdout);
 }

@@ -45,8 +45,10 @@ extern int font_32; // made by the first stage card; -1 until then
 // and pauses one second.
 void load_assets();
 
-// Fills backgrounds[0..19] and prints each path on standard output.
+// Fills backgrounds[0..19]; prints each path on standard output when
+// print_background_names is set (headless runs, where scripts read them).
 void load_backgrounds();
+extern bool print_background_names;
 
 // Fills the player's sprite, status-bar and digit sheets in PlayerState.
 void load_player_images();

@@ -35,6 +35,18 @@ bool parse_frame_file(const char* text, FrameFile& out) {
     return true;
 }
 
+bool parse_window_size(const char* text, int& w, int& h) {
+    const char* x = std::strchr(text, 'x');
+    if (!x) return false;
+    long width = 0, height = 0;
+    if (!parse_long(std::string(text, x).c_str(), 640, 16384, width) ||
+        !parse_long(x + 1, 480, 16384, height))
+        return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
 } // namespace
 
 const char* usage_text() {
@@ -56,10 +68,15 @@ const char* usage_text() {
            "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
            "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
            "  --check-best          play hiscore.replay headless and check the best score\n"
+           "  --scale MODE          sharp (default), integer or fit\n"
+           "  --window WxH          open the window at this size (at least 640x480)\n"
+           "  --fullscreen          start in fullscreen\n"
+           "  --reset-settings      put the default settings back (the old file is kept)\n"
            "  --help, --version\n"
            "\n"
            "Keys:\n"
            "  arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n"
+           "  F11 or Alt+Enter fullscreen, F12 screenshot, M mute, - and = volume, P pause.\n"
            "\n"
            "Files:\n"
            "  The data folder holds image/, sound/ and map/. Without --data-dir it is\n"
@@ -68,10 +85,11 @@ const char* usage_text() {
            "  program (the build's data folder).\n"
            "  The best score, hiscore.dat, stays in the data folder when that is named\n"
            "  with --data-dir or can be written; an installed game keeps it in\n"
-           "  $XDG_DATA_HOME/nupurika/ (default ~/.local/share/nupurika/). Settings,\n"
-           "  when there are any, go to $XDG_CONFIG_HOME/nupurika/ (default\n"
-           "  ~/.config/nupurika/). A new best score is saved with the run that made\n"
-           "  it, hiscore.replay, beside hiscore.dat.\n";
+           "  $XDG_DATA_HOME/nupurika/ (default ~/.local/share/nupurika/). Settings\n"
+           "  are in $XDG_CONFIG_HOME/nupurika/settings.ini (default\n"
+           "  ~/.config/nupurika/). Screenshots (F12) go to $XDG_PICTURES_DIR/nupurika/\n"
+           "  when that is set, else $XDG_DATA_HOME/nupurika/screenshots/. A new best\n"
+           "  score is saved with the run that made it, hiscore.replay, beside hiscore.dat.\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -92,6 +110,26 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.mini_game = true;
         } else if (arg == "--check-best") {
             o.check_best = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--reset-settings") {
+            o.reset_settings = true;
+        } else if (arg == "--scale") {
+            if (!need_value()) return false;
+            if (!kit_scale_from_name(value, &o.scale)) {
+                error = "--scale needs sharp, integer or fit, not '" + std::string(value) + "'";
+                return false;
+            }
+            o.scale_given = true;
+            ++i;
+        } else if (arg == "--window") {
+            if (!need_value()) return false;
+            if (!parse_window_size(value, o.window_w, o.window_h)) {
+                error = "--window needs WIDTHxHEIGHT of at least 640x480, not '" +
+                        std::string(value) + "'";
+                return false;
+            }
+            ++i;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

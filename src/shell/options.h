@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/kit_letterbox.h"
+
 struct FrameFile {
     long frame;       // after this frame
     std::string path; // absolute, so --data-dir does not move it
@@ -31,6 +33,11 @@ struct Options {
         long ms = 0;
     } slow_frame;
     bool check_best = false; // play hiscore.replay and check the best score
+    bool scale_given = false;
+    KitScale scale = KitScale::sharp;
+    int window_w = 0, window_h = 0; // 0: from the settings or the desktop
+    bool fullscreen = false;
+    bool reset_settings = false;
     bool help = false;
     bool version = false;
 };

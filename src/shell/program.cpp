@@ -15,7 +15,9 @@
 #include "shell/game_state.h"
 #include "shell/input_script.h"
 #include "shell/options.h"
+#include "shell/port.h"
 #include "shell/session.h"
+#include "shell/settings.h"
 #include "shell/trace.h"
 #include "world/world.h"
 
@@ -107,7 +109,13 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     start.mini_game = options.mini_game;
     best_log_begin(session.seed, start);
     const int started = start_session(session);
-    if (started < 0) return -1;
+    if (started < 0) {
+        if (options.headless) return -1;
+        std::fprintf(stderr,
+                     "nupurika: cannot open a window: %s; use --headless to run without one\n",
+                     kit_init_error());
+        return 1;
+    }
     if (started == 0) run_frames(harness, options.frames);
     kit_end();
     if (harness.diverged) return 3;
@@ -164,6 +172,7 @@ int run_program(int argc, char** argv) {
                      options.frame_times_path.c_str());
         return 2;
     }
+    if (options.reset_settings && !reset_settings(settings_path())) return 2;
     std::string data_error;
     const DataPlace data_place = enter_data_folder(options.data_dir, data_error);
     if (data_place == DataPlace::NONE) {
@@ -173,6 +182,10 @@ int run_program(int argc, char** argv) {
     choose_best_score_dir(data_place);
     if (options.check_best) return check_best_score();
 
+    // The settings and hooks of the window outlast the kit's configuration.
+    start_port(options);
+    // The names of the backgrounds are a loading trace for headless runs.
+    print_background_names = options.headless;
     const int status = start_and_run(options, harness, seed);
     stop_recording(harness.recorder);
     kit_frame_times_open(nullptr);

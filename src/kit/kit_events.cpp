@@ -1,0 +1,203 @@
+// Window events: closing, focus, resizing, the pads coming and going, and the
+// hotkeys of the port, which act on key events (so the quickest tap counts)
+// and never reach the game's key states. Pause lives here too: while paused
+// no frame runs, the sound and the clock stand still and the program only
+// waits for events.
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "kit/kit_internal.h"
+
+namespace {
+constexpr int VOLUME_STEP = 10;
+constexpr int SCAN_P = 0x19, SCAN_MINUS = 0x0C, SCAN_EQUALS = 0x0D, SCAN_M = 0x32;
+constexpr int SCAN_RETURN = 0x1C, SCAN_F11 = 0x57, SCAN_F12 = 0x58, SCAN_PAUSE = 0xC5;
+constexpr int HOTKEYS[] = {SCAN_P, SCAN_MINUS, SCAN_EQUALS, SCAN_M, SCAN_F11, SCAN_F12, SCAN_PAUSE};
+
+bool quit_seen = false;
+bool paused_by_key = false;
+bool paused_by_focus = false;
+bool redraw_wanted = false;
+
+bool paused() {
+    return paused_by_key || paused_by_focus;
+}
+
+void prefs_changed() {
+    sound_apply_volumes();
+    if (kit.hooks.prefs_changed) kit.hooks.prefs_changed();
+}
+
+void toggle_fullscreen() {
+    kit.prefs.fullscreen = !kit.prefs.fullscreen;
+    window_apply_prefs();
+    prefs_changed();
+}
+
+void step_volume(int step) {
+    kit.prefs.master_volume = std::clamp(kit.prefs.master_volume + step, 0, 100);
+    kit.prefs.mute = false;
+    prefs_changed();
+    overlay_notice("音量 " + std::to_string(kit.prefs.master_volume) + "%");
+}
+
+void toggle_mute() {
+    kit.prefs.mute = !kit.prefs.mute;
+    prefs_changed();
+    overlay_notice(kit.prefs.mute ? "ミュート"
+                                  : "音量 " + std::to_string(kit.prefs.master_volume) + "%");
+}
+
+void take_screenshot() {
+    const std::string path = kit.hooks.screenshot_path ? kit.hooks.screenshot_path() : "";
+    if (path.empty() || kit_save_screenshot(path.c_str()) != 0) {
+        std::fprintf(stderr, "nupurika: cannot write a screenshot%s%s\n",
+                     path.empty() ? "" : " to ", path.c_str());
+        overlay_notice("スクリーンショットを保存できません");
+        return;
+    }
+    std::printf("%s\n", path.c_str());
+    std::fflush(stdout);
+    overlay_notice(path.substr(path.find_last_of('/') + 1));
+}
+
+void on_key(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const int code = direct_input_code(key.keysym.scancode);
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SCAN_F11 || (code == SCAN_RETURN && alt)) {
+        toggle_fullscreen();
+    } else if (code == SCAN_F12) {
+        take_screenshot();
+    } else if (code == SCAN_M) {
+        toggle_mute();
+    } else if (code == SCAN_MINUS) {
+        step_volume(-VOLUME_STEP);
+    } else if (code == SCAN_EQUALS) {
+        step_volume(VOLUME_STEP);
+    } else if (code == SCAN_P || code == SCAN_PAUSE) {
+        paused_by_key = !paused_by_key;
+    } else {
+        return;
+    }
+    redraw_wanted = true;
+}
+
+void on_window(const SDL_WindowEvent& event) {
+    if (!window_is(event.windowID)) return;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        paused_by_focus = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        paused_by_focus = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_size_changed();
+        break;
+    default:
+        break;
+    }
+    redraw_wanted = true;
+}
+
+void handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_seen = true;
+        break;
+    case SDL_KEYDOWN:
+        on_key(event.key);
+        break;
+    case SDL_WINDOWEVENT:
+        on_window(event.window);
+        break;
+    case SDL_MOUSEMOTION:
+        window_pointer_moved();
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        pad_added(event.cdevice.which);
+        redraw_wanted = true;
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        pad_removed(event.cdevice.which);
+        redraw_wanted = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void drain_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+}
+
+// Shows the last picture dimmed and sleeps on the event queue until the
+// pause ends; the clock then skips the time spent here.
+void stay_paused() {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    sound_pause(true);
+    while (paused() && !quit_seen) {
+        window_show(true);
+        const int notice_ms = overlay_ms_to_change();
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, notice_ms < 0 ? 1000 : std::max(notice_ms, 1)))
+            handle(event);
+        drain_events();
+    }
+    sound_pause(false);
+    const Uint64 ticks = SDL_GetPerformanceCounter() - started;
+    clock_stand_still(static_cast<int64_t>(ticks * 1000000 / SDL_GetPerformanceFrequency()));
+    redraw_wanted = true;
+}
+} // namespace
+
+bool kit_is_hotkey(int scan_code) {
+    return std::find(std::begin(HOTKEYS), std::end(HOTKEYS), scan_code) != std::end(HOTKEYS);
+}
+
+void events_reset() {
+    quit_seen = false;
+    paused_by_key = false;
+    paused_by_focus = false;
+    redraw_wanted = false;
+}
+
+bool pump_window() {
+    drain_events();
+    if (paused() && !quit_seen) stay_paused();
+    window_hide_idle_pointer();
+    // A hotkey or a new window size shows at once, even during a long wait.
+    if (redraw_wanted) window_show(false);
+    redraw_wanted = false;
+    return !quit_seen;
+}
+
+void read_window_keys(uint8_t* keys) {
+    SDL_PumpEvents();
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    const bool alt = state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT];
+    // Every action's own key comes only from the keys bound to it.
+    uint8_t deliver[256];
+    for (int code = 0; code < 256; ++code)
+        deliver[code] = kit_is_hotkey(code) ? 0 : static_cast<uint8_t>(code);
+    for (int action = 0; action < KIT_ACTION_COUNT; ++action)
+        deliver[KIT_ACTION_CODES[action]] = 0;
+    for (int action = 0; action < KIT_ACTION_COUNT; ++action)
+        for (uint8_t key : kit.prefs.keys[action])
+            if (key && !kit_is_hotkey(key)) deliver[key] = KIT_ACTION_CODES[action];
+    for (int scancode = 0; scancode < count; ++scancode) {
+        if (!state[scancode]) continue;
+        const int code = direct_input_code(scancode);
+        if (code == SCAN_RETURN && alt) continue; // Alt+Enter is the fullscreen key
+        if (code > 0 && deliver[code]) keys[deliver[code]] = 1;
+    }
+    pads_read(keys, kit_now_ms());
+}

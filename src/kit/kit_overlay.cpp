@@ -1,0 +1,100 @@
+// What the window shows over the picture and nowhere else: the notice on
+// show (kit_notice.cpp), the dimming of a pause with 一時停止, and layers
+// other parts of the kit add.
+// It is drawn at the window's own resolution after the picture, so the back
+// buffer, the screenshots and the goldens never contain it.
+#include <algorithm>
+
+#include "kit/kit_internal.h"
+
+namespace {
+constexpr int NOTICE_MS = 2000;
+constexpr int MAX_LAYERS = 4;
+
+struct Label {
+    std::string text;
+    int size = 0;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+Label notice;
+Label pause_label;
+OverlayLayer layers[MAX_LAYERS];
+int layer_count = 0;
+
+void forget(Label& label) {
+    if (label.texture) SDL_DestroyTexture(label.texture);
+    label.texture = nullptr;
+}
+
+// The label's texture for this renderer at this size, made when missing.
+SDL_Texture* label_texture(SDL_Renderer* renderer, Label& label, int size) {
+    if (label.texture && label.size == size) return label.texture;
+    forget(label);
+    label.size = size;
+    SDL_Surface* surface = render_overlay_text(label.text, size);
+    if (!surface) return nullptr;
+    label.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    label.w = surface->w;
+    label.h = surface->h;
+    SDL_FreeSurface(surface);
+    return label.texture;
+}
+
+void draw_label(SDL_Renderer* renderer, Label& label, int size, int x, int y) {
+    SDL_Texture* texture = label_texture(renderer, label, size);
+    if (!texture) return;
+    const SDL_Rect where = {x, y, label.w, label.h};
+    SDL_RenderCopy(renderer, texture, nullptr, &where);
+}
+} // namespace
+
+void overlay_notice(const std::string& text) {
+    kit_show_notice(text.c_str(), NOTICE_MS);
+}
+
+int overlay_ms_to_change() {
+    return notice_ms_left();
+}
+
+void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (paused) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 140);
+        SDL_RenderFillRect(renderer, &picture);
+        pause_label.text = "一時停止";
+        const int size = std::max(picture.h / 10, 16);
+        label_texture(renderer, pause_label, size);
+        draw_label(renderer, pause_label, size, picture.x + (picture.w - pause_label.w) / 2,
+                   picture.y + (picture.h - pause_label.h) / 2);
+    }
+    const char* text = kit_notice_text();
+    if (notice.text != text) {
+        forget(notice);
+        notice.text = text;
+    }
+    if (*text) {
+        // Along the bottom edge, on a dark band that keeps it readable.
+        const int size = std::max(picture.h / 24, 14);
+        if (label_texture(renderer, notice, size)) {
+            const SDL_Rect band = {picture.x, picture.y + picture.h - notice.h - size / 2,
+                                   picture.w, notice.h + size / 2};
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 192);
+            SDL_RenderFillRect(renderer, &band);
+            draw_label(renderer, notice, size, picture.x + size / 2, band.y + size / 4);
+        }
+    }
+    for (int i = 0; i < layer_count; ++i)
+        layers[i](renderer, picture);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
+
+void overlay_release() {
+    forget(notice);
+    forget(pause_label);
+}
+
+void overlay_add_layer(OverlayLayer layer) {
+    if (layer_count < MAX_LAYERS && layer) layers[layer_count++] = layer;
+}

@@ -1,0 +1,197 @@
+// The window: it opens at a whole multiple of the picture that suits the
+// desktop, shows the picture letterboxed in its 4:3 shape by the chosen scale
+// mode, toggles borderless fullscreen and hides an idle pointer.
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/kit_internal.h"
+
+namespace {
+constexpr Uint32 POINTER_IDLE_MS = 2000;
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* screen_texture = nullptr; // the 640 x 480 picture
+SDL_Texture* sharp_texture = nullptr;  // the picture enlarged by a whole factor
+int sharp_factor = 0;
+bool renderer_vsync = false;
+Uint32 pointer_moved_at = 0;
+bool pointer_shown = true;
+
+// Drivers that open no visible window; used only when the player asks for
+// one by name through SDL_VIDEODRIVER (the tests of pads do).
+bool windowless_driver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return false;
+    return std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+void initial_size(int* w, int* h) {
+    if (kit.prefs.window_w >= KIT_SCREEN_W && kit.prefs.window_h >= KIT_SCREEN_H) {
+        *w = kit.prefs.window_w;
+        *h = kit.prefs.window_h;
+        return;
+    }
+    SDL_Rect usable = {0, 0, KIT_SCREEN_W, KIT_SCREEN_H};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    kit_initial_window_size(usable.w, usable.h, w, h);
+}
+
+void set_icon() {
+    if (kit.icon_path.empty()) return;
+    SDL_Surface* icon = IMG_Load(kit.icon_path.c_str());
+    if (!icon) return; // no icon file: the window manager's default
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void destroy_renderer() {
+    overlay_release();
+    if (sharp_texture) SDL_DestroyTexture(sharp_texture);
+    if (screen_texture) SDL_DestroyTexture(screen_texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    sharp_texture = nullptr;
+    screen_texture = nullptr;
+    renderer = nullptr;
+    sharp_factor = 0;
+}
+
+bool create_renderer() {
+    const Uint32 sync = kit.prefs.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return false;
+    renderer_vsync = kit.prefs.vsync;
+    screen_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, KIT_SCREEN_W, KIT_SCREEN_H);
+    if (!screen_texture) return false;
+    SDL_SetTextureScaleMode(screen_texture, SDL_ScaleModeNearest);
+    return true;
+}
+
+// The picture enlarged by a whole factor, smoothed from there to dest: even
+// pixels without blur. Nearest alone when the renderer has no targets.
+SDL_Texture* sharpened(int factor) {
+    if (factor != sharp_factor) {
+        if (sharp_texture) SDL_DestroyTexture(sharp_texture);
+        sharp_texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              KIT_SCREEN_W * factor, KIT_SCREEN_H * factor);
+        if (sharp_texture) SDL_SetTextureScaleMode(sharp_texture, SDL_ScaleModeLinear);
+        sharp_factor = factor;
+    }
+    if (!sharp_texture || SDL_SetRenderTarget(renderer, sharp_texture) != 0) return nullptr;
+    SDL_RenderCopy(renderer, screen_texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return sharp_texture;
+}
+
+void show_pointer(bool shown) {
+    if (shown == pointer_shown) return;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    pointer_shown = shown;
+}
+} // namespace
+
+bool window_open() {
+    if (windowless_driver()) {
+        kit.init_error = std::string("no display found (the video driver is '") +
+                         (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") +
+                         "')";
+        return false;
+    }
+    int w = 0, h = 0;
+    initial_size(&w, &h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kit.prefs.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(kit.window_title.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window || !create_renderer()) {
+        kit.init_error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, KIT_SCREEN_W, KIT_SCREEN_H);
+    set_icon();
+    pointer_shown = true;
+    pointer_moved_at = SDL_GetTicks();
+    window_hide_idle_pointer();
+    return true;
+}
+
+void window_close() {
+    destroy_renderer();
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    show_pointer(true);
+}
+
+void window_upload() {
+    if (screen_texture && kit.back_buffer)
+        SDL_UpdateTexture(screen_texture, nullptr, settled_pixels(), kit.back_buffer->pitch);
+}
+
+void window_show(bool paused) {
+    if (!renderer) return;
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    const KitViewport view = kit_letterbox(out_w, out_h, kit.prefs.scale);
+    const SDL_Rect dest = {view.x, view.y, view.w, view.h};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Texture* picture = screen_texture;
+    const bool whole = view.w == KIT_SCREEN_W * view.factor;
+    if (kit.prefs.scale == KitScale::sharp && !whole) {
+        if (SDL_Texture* smooth = sharpened(view.factor)) picture = smooth;
+    }
+    SDL_RenderCopy(renderer, picture, nullptr, &dest);
+    overlay_draw(renderer, dest, paused);
+    SDL_RenderPresent(renderer);
+}
+
+void window_apply_prefs() {
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full != kit.prefs.fullscreen)
+        SDL_SetWindowFullscreen(window, kit.prefs.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (renderer && renderer_vsync != kit.prefs.vsync) {
+        destroy_renderer();
+        if (!create_renderer()) destroy_renderer();
+        window_upload();
+    }
+    window_hide_idle_pointer();
+}
+
+void window_size_changed() {
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w == kit.prefs.window_w && h == kit.prefs.window_h) return;
+    int first_w = 0, first_h = 0;
+    if (kit.prefs.window_w == 0) {
+        // The size the window opened at is no choice of the player's.
+        initial_size(&first_w, &first_h);
+        if (w == first_w && h == first_h) return;
+    }
+    kit.prefs.window_w = w;
+    kit.prefs.window_h = h;
+    if (kit.hooks.prefs_changed) kit.hooks.prefs_changed();
+}
+
+void window_pointer_moved() {
+    pointer_moved_at = SDL_GetTicks();
+    window_hide_idle_pointer();
+}
+
+void window_hide_idle_pointer() {
+    const bool idle = SDL_GetTicks() - pointer_moved_at >= POINTER_IDLE_MS;
+    show_pointer(!kit.prefs.fullscreen && !idle);
+}
+
+bool window_is(uint32_t sdl_window_id) {
+    return window && SDL_GetWindowID(window) == sdl_window_id;
+}

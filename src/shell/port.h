@@ -1,0 +1,13 @@
+// What a windowed run adds around the game: the player's settings, the
+// window icon, pad mappings and screenshots in the player's own folders.
+#pragma once
+
+#include "shell/options.h"
+
+// Before kit_init: reads settings.ini, lets the command line win, and lends
+// the kit its hooks. Does nothing for a headless run, which stays the same
+// on every machine.
+void start_port(const Options& options);
+
+// The path of settings.ini.
+std::string settings_path();

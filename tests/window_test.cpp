@@ -1,0 +1,214 @@
+// The window under a real X server (Xvfb, 1920 x 1080, with openbox) and
+// real key events from xdotool: hotkeys seen from the quickest tap and kept
+// from the game, the screenshot key, settings written when they change,
+// pause by key and by losing focus with the clock standing still, and a
+// recording that replays.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "cli_support.h"
+
+namespace {
+
+bool on_path(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+pid_t spawn(const std::vector<std::string>& argv, const std::string& out_path) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    std::freopen(out_path.c_str(), "w", stdout);
+    std::freopen((out_path + ".err").c_str(), "w", stderr);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+int stop(pid_t pid) {
+    if (pid <= 0) return -1;
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Waits up to seconds for the condition.
+template <typename Condition> bool eventually(Condition holds, double seconds = 20) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return holds();
+}
+
+void pause_for(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xmessage"})
+            if (!on_path(tool))
+                GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+        dir = make_temp_dir();
+        // The display number comes back through a pipe once the server is ready.
+        int pipe_fds[2];
+        ASSERT_EQ(pipe(pipe_fds), 0);
+        xvfb = spawn({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
+                      "1920x1080x24", "-nolisten", "tcp"},
+                     dir + "/xvfb.log");
+        close(pipe_fds[1]);
+        char number[16] = {};
+        const ssize_t got = read(pipe_fds[0], number, sizeof number - 1);
+        close(pipe_fds[0]);
+        ASSERT_GT(got, 0) << read_file(dir + "/xvfb.log.err");
+        display = ":" + std::to_string(std::strtol(number, nullptr, 10));
+        setenv("DISPLAY", display.c_str(), 1);
+        window_manager = spawn({"openbox"}, dir + "/openbox.log");
+        pause_for(0.5);
+    }
+    void TearDown() override {
+        stop(window_manager);
+        stop(xvfb);
+        unsetenv("DISPLAY");
+        if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
+    }
+
+    // Starts the game with its own settings and picture folders.
+    void start_game(const std::vector<std::string>& extra) {
+        setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+        setenv("XDG_PICTURES_DIR", (dir + "/pictures").c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<std::string> argv = {NUPURIKA_BIN, "--data-dir", NUPURIKA_DATA_DIR, "--trace",
+                                         dir + "/trace.jsonl"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        game = spawn(argv, dir + "/out");
+        ASSERT_TRUE(eventually([&] {
+            return !xdo("search --onlyvisible --class nupurika").empty();
+        })) << read_file(dir + "/out.err");
+        window = xdo("search --onlyvisible --class nupurika");
+        window = window.substr(0, window.find('\n'));
+        xdo("windowactivate --sync " + window);
+        ASSERT_TRUE(eventually([&] { return frames() > 30; }));
+    }
+    int stop_game() {
+        const int status = stop(game);
+        game = -1;
+        return status;
+    }
+
+    // Runs xdotool with the arguments; its standard output.
+    std::string xdo(const std::string& arguments) {
+        const std::string out = dir + "/xdo.out";
+        std::system(("xdotool " + arguments + " >'" + out + "' 2>/dev/null").c_str());
+        return read_file(out);
+    }
+    long frames() { return static_cast<long>(read_lines(dir + "/trace.jsonl").size()); }
+    std::string settings() { return read_file(dir + "/config/nupurika/settings.ini"); }
+
+    std::string dir, display, window;
+    pid_t xvfb = -1, window_manager = -1, game = -1;
+};
+
+TEST_F(WindowTest, HotkeysActOnTapsAndNeverReachTheGame) {
+    start_game({"--record", dir + "/keys.txt"});
+    // F12: the picture as a 640 x 480 PNG, its path on standard output.
+    xdo("key F12");
+    ASSERT_TRUE(
+        eventually([&] { return read_file(dir + "/out").find(".png\n") != std::string::npos; }));
+    const std::string shot = read_file(dir + "/out").substr(0, read_file(dir + "/out").find('\n'));
+    EXPECT_EQ(shot.rfind(dir + "/pictures/nupurika/nupurika-", 0), 0u) << shot;
+    const std::string png = read_file(shot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)); // 640 x 480
+
+    // M and the volume keys change the settings file at once.
+    xdo("key m");
+    ASSERT_TRUE(eventually([&] { return settings().find("mute = yes") != std::string::npos; }))
+        << settings();
+    xdo("key minus");
+    ASSERT_TRUE(eventually([&] { return settings().find("master = 90") != std::string::npos; }));
+    EXPECT_NE(settings().find("mute = no"), std::string::npos);
+    // Held over many frames, a hotkey still never shows in the game's keys.
+    xdo("keydown equal sleep 0.3 keyup equal");
+    ASSERT_TRUE(eventually([&] { return settings().find("master = 100") != std::string::npos; }));
+    xdo("keydown x sleep 0.3 keyup x"); // a game key does show
+    pause_for(0.2);
+    EXPECT_EQ(stop_game(), 0);
+
+    const std::string keys = read_file(dir + "/keys.txt");
+    EXPECT_NE(keys.find(" X\n"), std::string::npos) << keys;
+    for (const char* hotkey : {"0x0D", "0x0C", "0x32", "0x58"})
+        EXPECT_EQ(keys.find(hotkey), std::string::npos) << hotkey << " in\n" << keys;
+    // A recording made without --seed replays with the seed it wrote.
+    EXPECT_EQ(keys.rfind("# seed ", 0), 0u);
+    const RunResult replay =
+        run_nupurika({"--headless", "--no-render", "--frames", "20", "--input", dir + "/keys.txt"});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+}
+
+TEST_F(WindowTest, PauseByKeyAndByFocusStopsFramesAndTheClock) {
+    start_game({});
+    xdo("key p");
+    pause_for(0.3);
+    const long paused_at = frames();
+    pause_for(1.5);
+    EXPECT_EQ(frames(), paused_at);
+    xdo("key p");
+    ASSERT_TRUE(eventually([&] { return frames() > paused_at + 20; }));
+
+    // Another window takes the focus: paused until ours has it back.
+    const pid_t other = spawn({"xmessage", "-center", "another window"}, dir + "/xmessage.log");
+    ASSERT_TRUE(eventually([&] { return !xdo("search --onlyvisible --class xmessage").empty(); }));
+    std::string other_window = xdo("search --onlyvisible --class xmessage");
+    xdo("windowactivate --sync " + other_window.substr(0, other_window.find('\n')));
+    pause_for(0.3);
+    const long unfocused_at = frames();
+    pause_for(1.5);
+    EXPECT_EQ(frames(), unfocused_at);
+    xdo("windowactivate --sync " + window);
+    EXPECT_TRUE(eventually([&] { return frames() > unfocused_at + 20; }));
+    stop(other);
+    EXPECT_EQ(stop_game(), 0);
+
+    // The kit's clock stood still through both pauses: no frame's reading
+    // is far from the one before it.
+    long previous = -1, widest = 0;
+    for (const std::string& line : read_lines(dir + "/trace.jsonl")) {
+        const long clock = std::stol(json_member(line, "clock_ms"));
+        if (previous >= 0) widest = std::max(widest, clock - previous);
+        previous = clock;
+    }
+    EXPECT_LT(widest, 1000);
+}
+
+TEST_F(WindowTest, OpensAtTwiceThePictureAndF11CoversTheScreen) {
+    start_game({});
+    const auto geometry = [&] { return xdo("getwindowgeometry " + window); };
+    EXPECT_NE(geometry().find("Geometry: 1280x960"), std::string::npos) << geometry();
+    xdo("key F11");
+    EXPECT_TRUE(eventually([&] {
+        return geometry().find("Geometry: 1920x1080") != std::string::npos;
+    })) << geometry();
+    EXPECT_NE(settings().find("fullscreen = yes"), std::string::npos);
+    xdo("key F11");
+    EXPECT_TRUE(eventually([&] {
+        return geometry().find("Geometry: 1280x960") != std::string::npos;
+    })) << geometry();
+    EXPECT_EQ(stop_game(), 0);
+}
+
+} // namespace
