@@ -203,7 +203,10 @@ TEST_F(WindowTest, OpensAtTwiceThePictureAndF11CoversTheScreen) {
     EXPECT_TRUE(eventually([&] {
         return geometry().find("Geometry: 1920x1080") != std::string::npos;
     })) << geometry();
-    EXPECT_NE(settings().find("fullscreen = yes"), std::string::npos);
+    EXPECT_TRUE(eventually([&] {
+        return settings().find("fullscreen = yes") != std::string::npos;
+    })) << settings()
+        << read_file(dir + "/out.err");
     xdo("key F11");
     EXPECT_TRUE(eventually([&] {
         return geometry().find("Geometry: 1280x960") != std::string::npos;
