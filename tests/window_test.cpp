@@ -1,8 +1,8 @@
 // The window under a real X server (Xvfb, 1920 x 1080, with openbox) and
 // real key events from xdotool: hotkeys seen from the quickest tap and kept
 // from the game, the screenshot key, settings written when they change,
-// pause by key and by losing focus with the clock standing still, and a
-// recording that replays.
+// pause by key and by losing focus with the clock standing still, a
+// recording that replays, and the picture as the X server shows it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "cli_support.h"
+#include "rgb_png.h"
 
 namespace {
 
@@ -55,10 +56,45 @@ void pause_for(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// The X server's screen as 0xRRGGBB pixels, read from the XWD file that
+// Xvfb -fbdir keeps (a 32-bit TrueColor screen).
+struct XScreen {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+bool read_xvfb_screen(const std::string& path, XScreen& screen) {
+    const std::string file = read_file(path);
+    const auto field = [&](int index) { // the header's big-endian 32-bit words
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = v << 8 | static_cast<uint8_t>(file[index * 4 + i]);
+        return v;
+    };
+    if (file.size() < 100 || field(11) != 32) return false; // bits per pixel
+    const uint32_t header = field(0), byte_order = field(7), per_line = field(12);
+    const uint32_t colours = field(19);
+    screen.width = static_cast<int>(field(4));
+    screen.height = static_cast<int>(field(5));
+    const size_t start = header + size_t{colours} * 12;
+    if (file.size() < start + size_t{per_line} * screen.height) return false;
+    screen.pixels.resize(static_cast<size_t>(screen.width) * screen.height);
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            const auto* b =
+                reinterpret_cast<const uint8_t*>(file.data() + start + y * per_line + x * 4);
+            const uint32_t v = byte_order == 0 ? b[0] | b[1] << 8 | b[2] << 16 | b[3] << 24
+                                               : b[3] | b[2] << 8 | b[1] << 16 | b[0] << 24;
+            screen.pixels[static_cast<size_t>(y) * screen.width + x] = v & 0xFFFFFF;
+        }
+    return true;
+}
+
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xmessage"})
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xmessage", "xprop"})
             if (!on_path(tool))
                 GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
         dir = make_temp_dir();
@@ -66,7 +102,7 @@ class WindowTest : public ::testing::Test {
         int pipe_fds[2];
         ASSERT_EQ(pipe(pipe_fds), 0);
         xvfb = spawn({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
-                      "1920x1080x24", "-nolisten", "tcp"},
+                      "1920x1080x24", "-nolisten", "tcp", "-fbdir", dir},
                      dir + "/xvfb.log");
         close(pipe_fds[1]);
         char number[16] = {};
@@ -76,7 +112,11 @@ class WindowTest : public ::testing::Test {
         display = ":" + std::to_string(std::strtol(number, nullptr, 10));
         setenv("DISPLAY", display.c_str(), 1);
         window_manager = spawn({"openbox"}, dir + "/openbox.log");
-        pause_for(0.5);
+        // Fullscreen and focus need the window manager at work before the game starts.
+        ASSERT_TRUE(eventually([&] {
+            return std::system(
+                       "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x'") == 0;
+        })) << read_file(dir + "/openbox.log.err");
     }
     void TearDown() override {
         stop(window_manager);
@@ -123,7 +163,7 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, HotkeysActOnTapsAndNeverReachTheGame) {
-    start_game({"--record", dir + "/keys.txt"});
+    ASSERT_NO_FATAL_FAILURE(start_game({"--record", dir + "/keys.txt"}));
     // F12: the picture as a 640 x 480 PNG, its path on standard output.
     xdo("key F12");
     ASSERT_TRUE(
@@ -161,7 +201,7 @@ TEST_F(WindowTest, HotkeysActOnTapsAndNeverReachTheGame) {
 }
 
 TEST_F(WindowTest, PauseByKeyAndByFocusStopsFramesAndTheClock) {
-    start_game({});
+    ASSERT_NO_FATAL_FAILURE(start_game({}));
     xdo("key p");
     pause_for(0.3);
     const long paused_at = frames();
@@ -196,7 +236,7 @@ TEST_F(WindowTest, PauseByKeyAndByFocusStopsFramesAndTheClock) {
 }
 
 TEST_F(WindowTest, OpensAtTwiceThePictureAndF11CoversTheScreen) {
-    start_game({});
+    ASSERT_NO_FATAL_FAILURE(start_game({}));
     const auto geometry = [&] { return xdo("getwindowgeometry " + window); };
     EXPECT_NE(geometry().find("Geometry: 1280x960"), std::string::npos) << geometry();
     xdo("key F11");
@@ -212,6 +252,50 @@ TEST_F(WindowTest, OpensAtTwiceThePictureAndF11CoversTheScreen) {
         return geometry().find("Geometry: 1280x960") != std::string::npos;
     })) << geometry();
     EXPECT_EQ(stop_game(), 0);
+}
+
+TEST_F(WindowTest, IntegerScaleShowsEveryGamePixelAsATwoByTwoBlockCentred) {
+    ASSERT_NO_FATAL_FAILURE(start_game({"--scale", "integer", "--fullscreen"}));
+    ASSERT_TRUE(eventually([&] {
+        return xdo("getwindowgeometry " + window).find("Geometry: 1920x1080") != std::string::npos;
+    })) << xdo("getwindowgeometry " + window)
+        << window;
+    pause_for(0.5); // a few frames at the final size
+    XScreen screen;
+    ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", screen));
+    ASSERT_EQ(screen.width, 1920);
+    ASSERT_EQ(screen.height, 1080);
+    // The game's own picture, taken just after (the title barely moves).
+    xdo("key F12");
+    ASSERT_TRUE(
+        eventually([&] { return read_file(dir + "/out").find(".png\n") != std::string::npos; }));
+    const std::string shot = read_file(dir + "/out").substr(0, read_file(dir + "/out").find('\n'));
+    RgbImage picture;
+    std::string error;
+    ASSERT_TRUE(read_rgb_png(shot, picture, error)) << error;
+    EXPECT_EQ(stop_game(), 0);
+
+    // 1280 x 960 at (320, 60): each game pixel one even 2 x 2 block, black around.
+    constexpr int LEFT = 320, TOP = 60;
+    long uneven = 0, lit_outside = 0, same_as_game = 0;
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1920; ++x) {
+            const bool inside = x >= LEFT && x < LEFT + 1280 && y >= TOP && y < TOP + 960;
+            if (!inside) {
+                lit_outside += screen.at(x, y) != 0;
+                continue;
+            }
+            const int gx = (x - LEFT) / 2, gy = (y - TOP) / 2;
+            const uint32_t block = screen.at(LEFT + gx * 2, TOP + gy * 2);
+            uneven += screen.at(x, y) != block;
+            if ((x - LEFT) % 2 || (y - TOP) % 2) continue;
+            const uint8_t* rgb = &picture.rgb[(static_cast<size_t>(gy) * 640 + gx) * 3];
+            same_as_game += block == (uint32_t{rgb[0]} << 16 | rgb[1] << 8 | rgb[2]);
+        }
+    EXPECT_EQ(uneven, 0);
+    EXPECT_EQ(lit_outside, 0);
+    // The blinking prompt may differ between the two moments; the rest may not.
+    EXPECT_GT(same_as_game, 640 * 480 * 9 / 10);
 }
 
 } // namespace
