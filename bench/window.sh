@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Measures the windowed game as a new player's machine would see it: a virtual
 # X display at 1920 x 1080 without a GPU, the title for 30 s, then 30 s of
-# stage 1 driven by an input script, then 10 s of play with the window
-# minimised. Prints the CPU share of one core in each part, peak RSS, the
-# times from launch to the window and to the first picture, and the frame
-# intervals (mean, p50, p99, max) from the game's own --frame-times.
+# stage 1 driven by an input script, then 10 s with the window minimised
+# (which pauses the game). Prints the CPU share of one core in each part,
+# peak RSS, the times from launch to the window and to the first picture, and
+# the frame intervals (mean, p50, p99, max) from the game's own --frame-times.
 # Usage: bench/window.sh [build-dir] [extra game options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,14 +57,12 @@ grep -v '^#' bench/play_stage1.txt | awk -v shift=$((title_frames - 30)) '
     NR > 2 { $1 += shift; print }' >>"$script"
 play_from=$((play_start + 60))
 play_to=$((play_from + 1875))
-hide_from=$((play_to + 60))
-hide_to=$((hide_from + 625))
 
 times=$work/frame_times.txt
 launch_ns=$(date +%s%N)
-"$bin" --data-dir "$data" --input "$script" --frames $((hide_to + 5)) \
+"$bin" --data-dir "$data" --input "$script" --frames $((play_to + 120)) \
     --frame-times "$times" "$@" >/dev/null &
 game=$!
 python3 bench/window_probe.py "$launch_ns" "$game" "$times" \
-    60 $((title_frames - 10)) "$play_from" "$play_to" "$hide_from" "$hide_to"
+    60 $((title_frames - 10)) "$play_from" "$play_to"
 wait "$game"

@@ -5,8 +5,9 @@ the CPU share of one core over frame ranges (from the process's own
 accounting), peak RSS, and the frame intervals the game itself wrote with
 --frame-times. Frame ranges are read off the frame-times file as it grows.
 Usage: window_probe.py LAUNCH_NS PID TIMES_FILE TITLE_FROM TITLE_TO
-       PLAY_FROM PLAY_TO HIDE_FROM HIDE_TO
-LAUNCH_NS is the launch time on CLOCK_REALTIME in ns."""
+       PLAY_FROM PLAY_TO
+LAUNCH_NS is the launch time on CLOCK_REALTIME in ns. After PLAY_TO the window
+is minimised for HIDE_S seconds, which pauses the game, then shown again."""
 import ctypes
 import ctypes.util
 import os
@@ -15,7 +16,8 @@ import sys
 import time
 
 launch_ns, pid, times_path = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-title_from, title_to, play_from, play_to, hide_from, hide_to = map(int, sys.argv[4:10])
+title_from, title_to, play_from, play_to = map(int, sys.argv[4:8])
+HIDE_S = 10
 ticks_per_s = os.sysconf("SC_CLK_TCK")
 
 x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
@@ -117,10 +119,14 @@ for name, frame in (("title_from", title_from), ("title_to", title_to),
                     ("play_from", play_from), ("play_to", play_to)):
     marks[name] = wait_for_frame(frame)
 peak_mb = peak_rss_mb()
+# Minimised, the game pauses until it is shown again: measured over time.
 subprocess.run(["xdotool", "windowminimize", str(window)])
-marks["hide_from"] = wait_for_frame(hide_from)
-marks["hide_to"] = wait_for_frame(hide_to)
+time.sleep(1)
+marks["hide_from"] = time.monotonic(), cpu_seconds()
+time.sleep(HIDE_S)
+marks["hide_to"] = time.monotonic(), cpu_seconds()
 peak_mb = max(peak_mb, peak_rss_mb())
+subprocess.run(["xdotool", "windowactivate", str(window)])
 while alive():
     time.sleep(0.01)
 
@@ -149,7 +155,7 @@ print(f"launch to window:          {window_ms:.0f} ms")
 print("launch to first picture:   " + (f"{picture_ms:.0f} ms" if picture_ms else "never seen"))
 print(f"CPU, title:                {share(marks['title_from'], marks['title_to']):.1f} % of a core")
 print(f"CPU, play:                 {share(marks['play_from'], marks['play_to']):.1f} % of a core")
-print(f"CPU, play minimised:       {share(marks['hide_from'], marks['hide_to']):.1f} % of a core")
+print(f"CPU, minimised (paused):   {share(marks['hide_from'], marks['hide_to']):.1f} % of a core")
 print(f"peak RSS:                  {peak_mb:.1f} MB")
 print(f"frame intervals, title:    {describe(intervals(title_from + 1, title_to))}")
 print(f"frame intervals, play:     {describe(intervals(play_from + 1, play_to))}")
