@@ -141,7 +141,7 @@ void drain_events() {
 // Shows the last picture dimmed and sleeps on the event queue until the
 // pause ends; the clock then skips the time spent here.
 void stay_paused() {
-    const Uint64 started = SDL_GetPerformanceCounter();
+    const int64_t started = real_now_us();
     sound_pause(true);
     while (paused() && !quit_seen) {
         window_show(true);
@@ -152,8 +152,7 @@ void stay_paused() {
         drain_events();
     }
     sound_pause(false);
-    const Uint64 ticks = SDL_GetPerformanceCounter() - started;
-    clock_stand_still(static_cast<int64_t>(ticks * 1000000 / SDL_GetPerformanceFrequency()));
+    clock_stand_still(real_now_us() - started);
     redraw_wanted = true;
 }
 } // namespace

@@ -175,5 +175,8 @@ void overlay_add_layer(OverlayLayer layer);
 // The caller frees it (kit_text.cpp).
 SDL_Surface* render_overlay_text(const std::string& text, int size);
 
-// ---- the window's clock (kit_sdl.cpp) ----
+// ---- the window's clock (kit_real_clock.cpp) ----
+void reset_real_clock();            // reads 0 from here on
+int64_t real_now_us();              // since the reset
+void sleep_real_us(int64_t us);     // to the deadline us from now, on the monotonic clock
 void clock_stand_still(int64_t us); // the clock skips a pause of us microseconds
