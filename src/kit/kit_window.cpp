@@ -96,6 +96,11 @@ void show_pointer(bool shown) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
     pointer_shown = shown;
 }
+// Nobody sees a hidden or minimised window: it is not drawn at all.
+bool unseen() {
+    return !window || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
 } // namespace
 
 bool window_open() {
@@ -131,12 +136,13 @@ void window_close() {
 }
 
 void window_upload() {
+    if (unseen()) return;
     if (screen_texture && kit.back_buffer)
         SDL_UpdateTexture(screen_texture, nullptr, settled_pixels(), kit.back_buffer->pitch);
 }
 
 void window_show(bool paused) {
-    if (!renderer) return;
+    if (!renderer || unseen()) return;
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
     const KitViewport view = kit_letterbox(out_w, out_h, kit.prefs.scale);
