@@ -97,6 +97,51 @@ void check_pools(const std::string& path, int map_line, const CompiledMap& map,
                           std::to_string(p.pool));
 }
 
+// Solid once the stage is loaded: item blocks turn into a solid block there.
+bool is_solid(int code) {
+    return code < SOLID_BELOW || (code >= 80 && code <= 95);
+}
+
+// A pocket of air walled in by solid tiles on every side can never be
+// reached: it only reads as a hole in the ground. Air that touches an edge of
+// the map is open (sky above, pits below, the ends of the stage), and so is
+// the air around the player start. One error per pocket, at its first cell
+// in reading order.
+void check_sealed_pockets(const std::string& path, int first_row_line, const CompiledMap& map,
+                          std::vector<MapError>& errors) {
+    const int w = map.width, h = map.height;
+    std::vector<bool> seen(static_cast<size_t>(w) * h, false);
+    std::vector<int> stack;
+    for (int start = 0; start < w * h; ++start) {
+        if (seen[start] || is_solid(map.codes[start])) continue;
+        seen[start] = true;
+        stack.assign(1, start);
+        int cells = 0;
+        bool open = false;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            ++cells;
+            const int r = at / w, c = at % w;
+            open =
+                open || r == 0 || c == 0 || r == h - 1 || c == w - 1 || map.codes[at] == CODE_START;
+            const int next[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+            for (const auto& n : next) {
+                if (n[0] < 0 || n[0] >= h || n[1] < 0 || n[1] >= w) continue;
+                const int cell = n[0] * w + n[1];
+                if (seen[cell] || is_solid(map.codes[cell])) continue;
+                seen[cell] = true;
+                stack.push_back(cell);
+            }
+        }
+        if (!open)
+            add_error(errors, path, first_row_line + start / w, start % w + 1,
+                      "sealed pocket of sky: " + std::to_string(cells) +
+                          (cells == 1 ? " air cell" : " air cells") +
+                          " walled in by solid tiles, out of the player's reach (fill or open it)");
+    }
+}
+
 } // namespace
 
 bool parse_legend(const std::string& path, const std::string& text, Legend& legend,
@@ -259,6 +304,8 @@ bool compile_map(const std::string& path, const std::string& text, const Legend&
     if (starts == 0) add_error(errors, path, map_line, 1, "no player start");
     if (goals == 0 && need_goal) add_error(errors, path, map_line, 1, "no goal");
     check_pools(path, map_line, map, errors);
+    // Only a grid of full rows can be walked for pockets.
+    if (errors.size() == errors_before) check_sealed_pockets(path, first_row_line, map, errors);
     return errors.size() == errors_before;
 }
 
