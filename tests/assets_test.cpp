@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -248,6 +249,7 @@ TEST_F(DrawnTiles, ShotStaysInsideTheGunsAttackBox) {
 struct SoundCase {
     const char* file;
     double shortest, longest; // seconds
+    bool music = false;       // a loop mixed under the effects
 };
 
 const SoundCase SOUNDS[] = {
@@ -270,13 +272,13 @@ const SoundCase SOUNDS[] = {
     {"gameover2.wav", 1, 4},
     {"cursor.wav", 0.02, 0.5},
     {"target.wav", 0.1, 1.5},
-    {"hageshii41-110921-yakouseisystem-mp3.mp3", 30, 60},
-    {"nv36rm2.mp3", 30, 60},
-    {"hageshii33-110124-hyouryuusoldier-mp3.mp3", 30, 60},
-    {"hageshii07-070217-kazegakirisaku-mp3.mp3", 30, 60},
-    {"hageshii09-070421-chikarawodashikire-mp3.mp3", 30, 60},
-    {"yasashii05-070512-nonbirimarutagoya-mp3.mp3", 30, 60},
-    {"tanoshii21-110124-mukautokorotekinashi-mp3.mp3", 20, 60},
+    {"hageshii41-110921-yakouseisystem-mp3.mp3", 30, 60, true},
+    {"nv36rm2.mp3", 30, 60, true},
+    {"hageshii33-110124-hyouryuusoldier-mp3.mp3", 30, 60, true},
+    {"hageshii07-070217-kazegakirisaku-mp3.mp3", 30, 60, true},
+    {"hageshii09-070421-chikarawodashikire-mp3.mp3", 30, 60, true},
+    {"yasashii05-070512-nonbirimarutagoya-mp3.mp3", 30, 60, true},
+    {"tanoshii21-110124-mukautokorotekinashi-mp3.mp3", 20, 60, true},
     {"jingle-100511-surprise04-mp3.mp3", 2, 8},
 };
 
@@ -293,6 +295,24 @@ TEST(GeneratedSounds, EverySoundDecodesAtItsLengthAndIsHeard) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(DATA + "/sound"), fs::directory_iterator()),
               std::size(SOUNDS));
+}
+
+// The mix: effects between -16 and -12 dB RMS, music between -19 and -16, no
+// peak over -1 dBFS, no DC offset, and one-shots that start and stop silently.
+TEST(GeneratedSounds, EverySoundIsMixedToItsLoudnessWindow) {
+    for (const SoundCase& c : SOUNDS) {
+        SCOPED_TRACE(c.file);
+        int64_t frames = 0;
+        int peak = 0;
+        KitSoundLevels levels;
+        ASSERT_TRUE(kit_probe_sound((DATA + "/sound/" + c.file).c_str(), &frames, &peak, &levels));
+        double rms_db = 20 * std::log10(levels.rms);
+        EXPECT_GE(rms_db, c.music ? -19 : -16);
+        EXPECT_LE(rms_db, c.music ? -16 : -12);
+        EXPECT_LE(20 * std::log10(peak / 32768.0), -1);
+        EXPECT_LT(std::fabs(levels.mean), 0.005);
+        if (!c.music) EXPECT_LT(levels.edge, 0.01) << "clicks at the start or end";
+    }
 }
 
 // Every file under a folder, by relative path, with its bytes.

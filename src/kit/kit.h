@@ -103,9 +103,17 @@ int kit_save_screenshot(
     const char* path);           // the current back buffer as a 640 x 480 PNG; 0 on success
 const uint32_t* kit_pixels();    // the back buffer, 640 x 480 ARGB8888, or nullptr
 void kit_brightness(int rgb[3]); // the brightness now in force
+// Levels of a decoded sound as fractions of full scale.
+struct KitSoundLevels {
+    double rms = 0;  // over the whole sound
+    double mean = 0; // the DC offset
+    double edge = 0; // the loudest sample of the first and last half millisecond
+};
 // Decodes a WAV or MP3 file fully: its length in sample frames at 44100 Hz and
-// its loudest sample (0..32767); false when it does not decode. For tests and tools.
-bool kit_probe_sound(const char* path, int64_t* frames, int* peak);
+// its loudest sample (0..32767), and its levels when asked; false when it does
+// not decode. For tests and tools.
+bool kit_probe_sound(const char* path, int64_t* frames, int* peak,
+                     KitSoundLevels* levels = nullptr);
 
 // ---- The port around the game: window, pad, hotkeys, pause ----
 // What the player can do, each delivered to the game as the key it reads.

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "kit/kit_internal.h"
@@ -83,6 +84,23 @@ int16_t loudest_sample(const Mix_Chunk* chunk) {
     for (Uint32 i = 0; i < chunk->alen / 2; ++i)
         peak = std::max(peak, std::abs(int{samples[i]}));
     return static_cast<int16_t>(std::min(peak, 32767));
+}
+
+KitSoundLevels levels_of(const Mix_Chunk* chunk, int rate) {
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    const size_t count = chunk->alen / 2, edge = std::min<size_t>(count, size_t(rate) / 1000);
+    double sum = 0, squares = 0, loudest_edge = 0;
+    for (size_t i = 0; i < count; ++i) {
+        double v = samples[i] / 32768.0;
+        sum += v, squares += v * v;
+        if (i < edge || i >= count - edge) loudest_edge = std::max(loudest_edge, std::fabs(v));
+    }
+    KitSoundLevels l;
+    if (count == 0) return l;
+    l.rms = std::sqrt(squares / double(count));
+    l.mean = sum / double(count);
+    l.edge = loudest_edge;
+    return l;
 }
 } // namespace
 
@@ -185,7 +203,7 @@ void sound_pause(bool paused) {
         Mix_Resume(-1);
 }
 
-bool kit_probe_sound(const char* path, int64_t* frames, int* peak) {
+bool kit_probe_sound(const char* path, int64_t* frames, int* peak, KitSoundLevels* levels) {
     if (!sound_header_sane(path)) return false;
     const bool opened_here = !mixer_open;
     if (!open_mixer(false)) return false;
@@ -197,6 +215,7 @@ bool kit_probe_sound(const char* path, int64_t* frames, int* peak) {
         const int64_t device_frames = chunk->alen / (2 * std::max(channels, 1));
         if (frames) *frames = device_frames * PROBE_RATE / std::max(rate, 1);
         if (peak) *peak = loudest_sample(chunk);
+        if (levels) *levels = levels_of(chunk, rate);
         Mix_FreeChunk(chunk);
     }
     if (opened_here) close_mixer();

@@ -1,5 +1,7 @@
 #include "music.h"
 
+#include "music_voices.h"
+
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -13,11 +15,19 @@ struct Section {
     std::string drums;
 };
 
+// A voice at a volume; the score line reads "lead flute 0.25".
+struct Part {
+    std::string voice;
+    double volume;
+};
+
 struct Score {
     double tempo = 120;
     bool loop = true;
-    Wave lead = Wave::Square;
-    double duty = 0.25;
+    Part lead{"chip25", 0.2}, bass{"round_bass", 0.32}, comp{"thin_arp", 0.05};
+    std::string comp_style = "arp"; // arp, harp, stab, pad or none
+    std::string kit = "rock";
+    double echo = 0; // the lead again three steps later at this share of its volume
     std::vector<std::string> order;
     std::map<std::string, Section> sections;
 };
@@ -30,11 +40,8 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-Wave wave_named(const std::string& name) {
-    if (name == "triangle") return Wave::Triangle;
-    if (name == "sine") return Wave::Sine;
-    if (name == "saw") return Wave::Saw;
-    return Wave::Square;
+Part part(const std::vector<std::string>& w, double volume) {
+    return {w.at(1), w.size() > 2 ? std::stod(w[2]) : volume};
 }
 
 Score parse(const char* text) {
@@ -62,10 +69,18 @@ Score parse(const char* text) {
             s.tempo = std::stod(w.at(1));
         else if (w[0] == "loop")
             s.loop = w.at(1) == "yes";
-        else if (w[0] == "lead") {
-            s.lead = wave_named(w.at(1));
-            s.duty = w.size() > 2 ? std::stod(w[2]) : 0.5;
-        } else if (w[0] == "order")
+        else if (w[0] == "lead")
+            s.lead = part(w, s.lead.volume);
+        else if (w[0] == "bass")
+            s.bass = part(w, s.bass.volume);
+        else if (w[0] == "comp") {
+            s.comp_style = w.at(1);
+            s.comp = {w.at(2), w.size() > 3 ? std::stod(w[3]) : s.comp.volume};
+        } else if (w[0] == "kit")
+            s.kit = w.at(1);
+        else if (w[0] == "echo")
+            s.echo = std::stod(w.at(1));
+        else if (w[0] == "order")
             s.order.assign(w.begin() + 1, w.end());
     }
     return s;
@@ -84,52 +99,33 @@ std::vector<double> chord_tones(const std::string& chord) {
     return tones;
 }
 
-void drum(Mix& m, char hit, double at, bool wrap) {
-    Tone t;
-    t.start = at;
-    if (hit == 'k') {
-        t.wave = Wave::Sine;
-        t.freq = 140;
-        t.freq_end = 45;
-        t.length = 0.12;
-        t.volume = 0.55;
-        t.decay = 0.1;
-        t.sustain = 0.3;
-        t.release = 0.04;
-    } else if (hit == 's') {
-        t.wave = Wave::Noise;
-        t.freq = 6000;
-        t.length = 0.09;
-        t.volume = 0.22;
-        t.decay = 0.08;
-        t.sustain = 0.2;
-        t.release = 0.05;
-        t.lowpass = 0.5;
-        Tone body = t;
-        body.wave = Wave::Triangle;
-        body.freq = 190;
-        body.freq_end = 140;
-        body.volume = 0.2;
-        body.lowpass = 0;
-        m.add(body, wrap);
-    } else if (hit == 'h') {
-        t.wave = Wave::Noise;
-        t.freq = 11000;
-        t.length = 0.02;
-        t.volume = 0.08;
-        t.decay = 0.02;
-        t.sustain = 0.1;
-        t.release = 0.02;
-    } else {
-        return;
+// The chord under one step of a bar, in the score's comping style.
+void comp_step(Mix& m, const Score& s, const std::vector<double>& tones, int k, double t0,
+               double step) {
+    const Voice& v = voice_named(s.comp.voice);
+    const double vol = s.comp.volume;
+    const std::string& style = s.comp_style;
+    size_t n = tones.size();
+    if (style == "arp") {
+        play_note(m, v, t0, step * 0.7, tones[size_t(k) % n] * 2, vol, s.loop);
+    } else if (style == "harp") {
+        double f = tones[size_t(k) % n] * (k >= 4 ? 4 : 2);
+        play_note(m, v, t0, step * 1.5, f, vol, s.loop);
+    } else if (style == "stab" && k % 2 == 1) {
+        for (double f : tones)
+            play_note(m, v, t0, step * 0.45, f * 2, vol, s.loop);
+    } else if (style == "pad" && k == 0) {
+        for (double f : tones)
+            play_note(m, v, t0, step * 7.6, f * 2, vol, s.loop);
     }
-    m.add(t, wrap);
 }
 
 } // namespace
 
 Mix render_score(const char* text) {
     Score s = parse(text);
+    const Voice &lead_voice = voice_named(s.lead.voice), &bass_voice = voice_named(s.bass.voice);
+    const DrumKit& kit = kit_named(s.kit);
     double step = 30.0 / s.tempo; // an eighth note in seconds
     int total_steps = 0;
     for (const std::string& name : s.order)
@@ -138,39 +134,20 @@ Mix render_score(const char* text) {
     int at = 0;
     for (const std::string& name : s.order) {
         const Section& sec = s.sections[name];
-        // bass and a soft arpeggio follow the chords
+        // bass and comping follow the chords
         for (size_t bar = 0; bar < sec.chords.size(); ++bar) {
             std::vector<double> tones = chord_tones(sec.chords[bar]);
             for (int k = 0; k < 8; ++k) {
                 double t0 = (at + int(bar) * 8 + k) * step;
-                if (k % 2 == 0) {
-                    Tone bass;
-                    bass.start = t0;
-                    bass.wave = Wave::Triangle;
-                    bass.length = step * 1.6;
-                    bass.freq = (k == 4 ? tones[2] : tones[0]) / 2;
-                    bass.volume = 0.32;
-                    bass.decay = 0.15;
-                    bass.sustain = 0.6;
-                    bass.release = 0.04;
-                    m.add(bass, s.loop);
-                }
-                Tone arp;
-                arp.start = t0;
-                arp.wave = Wave::Square;
-                arp.duty = 0.125;
-                arp.length = step * 0.7;
-                arp.freq = tones[size_t(k) % tones.size()] * 2;
-                arp.volume = 0.05;
-                arp.decay = 0.06;
-                arp.sustain = 0.4;
-                arp.release = 0.03;
-                m.add(arp, s.loop);
+                if (k % 2 == 0)
+                    play_note(m, bass_voice, t0, step * 1.6, (k == 4 ? tones[2] : tones[0]) / 2,
+                              s.bass.volume, s.loop);
+                comp_step(m, s, tones, k, t0, step);
             }
             if (!sec.drums.empty())
                 for (int k = 0; k < 8; ++k)
-                    drum(m, sec.drums[size_t(k) % sec.drums.size()], (at + int(bar) * 8 + k) * step,
-                         s.loop);
+                    play_drum(m, kit, sec.drums[size_t(k) % sec.drums.size()],
+                              (at + int(bar) * 8 + k) * step, s.loop);
         }
         int pos = at;
         for (const std::string& token : sec.melody) {
@@ -178,18 +155,12 @@ Mix render_score(const char* text) {
             int len = colon == std::string::npos ? 1 : std::stoi(token.substr(colon + 1));
             std::string note = token.substr(0, colon);
             if (note != "r") {
-                Tone lead;
-                lead.start = pos * step;
-                lead.wave = s.lead;
-                lead.duty = s.duty;
-                lead.freq = note_freq(note.c_str());
-                lead.length = len * step * 0.85;
-                lead.volume = 0.2;
-                lead.decay = 0.12;
-                lead.sustain = 0.65;
-                lead.release = 0.06;
-                lead.vibrato = len >= 4 ? 0.15 : 0;
-                m.add(lead, s.loop);
+                double f = note_freq(note.c_str()), vibrato = len >= 4 ? 0.15 : 0;
+                play_note(m, lead_voice, pos * step, len * step * 0.85, f, s.lead.volume, s.loop,
+                          vibrato);
+                if (s.echo > 0)
+                    play_note(m, lead_voice, (pos + 3) * step, len * step * 0.85, f,
+                              s.lead.volume * s.echo, s.loop, vibrato);
             }
             pos += len;
         }

@@ -5,7 +5,10 @@
 const char* const SCORE_STAGE1 = R"(
 tempo 144
 loop yes
-lead square 0.25
+lead marimba 0.3
+bass pluck_bass 0.34
+comp arp triangle 0.08
+kit wood
 order A A B A C B
 A.chords: C Am F G
 A.melody: E5:2 G5:2 C6:2 G5:2 | A5:3 G5 E5:2 C5:2 | F5:2 A5:2 C6:2 A5:2 | G5:3 F5 E5:2 D5:2
@@ -22,7 +25,11 @@ C.drums: khshkhsh
 const char* const SCORE_STAGE2 = R"(
 tempo 120
 loop yes
-lead triangle
+lead triangle 0.22
+bass sub_bass 0.4
+comp pad string_pad 0.035
+kit taiko
+echo 0.35
 order A B A B C A
 A.chords: Am Am F E
 A.melody: A4:2 C5:2 E5:3 D5 | C5:2 B4:2 A4:4 | F4:2 A4:2 C5:3 B4 | G#4:6 r:2
@@ -39,7 +46,10 @@ C.drums: k.hks.h.
 const char* const SCORE_STAGE3 = R"(
 tempo 152
 loop yes
-lead square 0.5
+lead organ 0.16
+bass saw_bass 0.3
+comp stab chip50 0.04
+kit rock
 order A A B C A B
 A.chords: F Dm Bb C
 A.melody: F5 r A5 r C6:2 A5:2 | D6:2 C6 A5 F5:4 | D5 r F5 r Bb5:2 A5:2 | G5:6 r:2
@@ -56,7 +66,10 @@ C.drums: kkshkhsh
 const char* const SCORE_STAGE4 = R"(
 tempo 164
 loop yes
-lead square 0.125
+lead brass 0.17
+bass saw_bass 0.32
+comp arp chip25 0.05
+kit electro
 order A A B B A C C
 A.chords: Dm Bb C Dm
 A.melody: D5 D5 F5 D5 A5:2 G5:2 | F5 F5 G5 F5 E5:2 D5:2 | E5 E5 G5 E5 C6:2 Bb5:2 | A5:6 r:2
@@ -73,7 +86,10 @@ C.drums: khshkhss
 const char* const SCORE_MINI_GAME = R"(
 tempo 150
 loop yes
-lead square 0.25
+lead chip12 0.2
+bass pluck_bass 0.34
+comp stab glass 0.05
+kit march
 order A B A B C A
 A.chords: G Em C D
 A.melody: G5:2 B5:2 D6:2 B5:2 | E6:2 D6:2 B5:4 | C6:2 E6:2 D6:2 C6:2 | A5:6 r:2
@@ -90,7 +106,10 @@ C.drums: khshkhsh
 const char* const SCORE_ENDING = R"(
 tempo 88
 loop yes
-lead triangle
+lead flute 0.24
+bass sub_bass 0.36
+comp harp glass 0.06
+kit brush
 order A B A C
 A.chords: F C Dm Bb
 A.melody: A5:4 G5:2 F5:2 | E5:4 C5:4 | F5:3 G5 A5:2 D6:2 | C6:8
@@ -107,7 +126,10 @@ C.drums: h...h...
 const char* const SCORE_TITLE = R"(
 tempo 132
 loop yes
-lead square 0.25
+lead chip25 0.2
+bass round_bass 0.32
+comp arp thin_arp 0.05
+kit rock
 order A A B C A
 A.chords: G C D G
 A.melody: D5 G5 B5 D6 B5:2 G5:2 | E5 G5 C6 E6 C6:2 A5:2 | F#5 A5 D6 F#6 D6:2 A5:2 | G5:6 r:2
@@ -124,7 +146,7 @@ C.drums: khshkksh
 const char* const SCORE_MISS = R"(
 tempo 110
 loop no
-lead square 0.5
+lead chip50 0.2
 order A
 A.chords: C Cm
 A.melody: G5 F#5 F5 E5 D#5:2 D5:2 | C5:6 r:2
@@ -134,7 +156,7 @@ A.melody: G5 F#5 F5 E5 D#5:2 D5:2 | C5:6 r:2
 const char* const SCORE_CLEAR = R"(
 tempo 160
 loop no
-lead square 0.25
+lead chip25 0.2
 order A
 A.chords: G C
 A.melody: G5 A5 B5 D6 F6:2 D6:2 | E6:6 r:2
@@ -145,7 +167,7 @@ A.drums: k.s.k.ss
 const char* const SCORE_START = R"(
 tempo 180
 loop no
-lead square 0.25
+lead chip25 0.2
 order A
 A.chords: C
 A.melody: C6 E6 G6 C7:4 r

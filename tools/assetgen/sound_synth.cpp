@@ -40,7 +40,8 @@ void Mix::add(const Tone& t, bool wrap) {
         double v = 0;
         switch (t.wave) {
         case Wave::Square:
-            v = phase < t.duty ? 1 : -1;
+            // centred on zero: a narrow pulse would otherwise carry a DC offset
+            v = (phase < t.duty ? 1 : -1) - (2 * t.duty - 1);
             break;
         case Wave::Triangle:
             v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
@@ -68,19 +69,6 @@ Mix silence(double seconds) {
     Mix m;
     m.samples.assign(size_t(seconds * SOUND_RATE), 0.0f);
     return m;
-}
-
-std::vector<int16_t> to_pcm(const Mix& mix, double peak) {
-    float top = 0;
-    for (float s : mix.samples)
-        top = std::max(top, std::fabs(s));
-    double gain = top > 0 ? peak / top : 0;
-    std::vector<int16_t> out(mix.samples.size());
-    for (size_t i = 0; i < out.size(); ++i) {
-        double v = std::tanh(mix.samples[i] * gain * 1.2) / std::tanh(1.2);
-        out[i] = int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32000));
-    }
-    return out;
 }
 
 double note_freq(const char* name) {

@@ -31,7 +31,5 @@ struct Mix {
 };
 
 Mix silence(double seconds);
-// Scales to the peak level (with a gentle limit) and converts to 16-bit PCM.
-std::vector<int16_t> to_pcm(const Mix& mix, double peak = 0.85);
 // Frequency of a note name such as "C5", "F#3", "Bb4"; 0 for an unknown name.
 double note_freq(const char* name);
