@@ -311,7 +311,9 @@ TEST(GeneratedSounds, EverySoundIsMixedToItsLoudnessWindow) {
         EXPECT_LE(rms_db, c.music ? -16 : -12);
         EXPECT_LE(20 * std::log10(peak / 32768.0), -1);
         EXPECT_LT(std::fabs(levels.mean), 0.005);
-        if (!c.music) EXPECT_LT(levels.edge, 0.01) << "clicks at the start or end";
+        if (!c.music) {
+            EXPECT_LT(levels.edge, 0.01) << "clicks at the start or end";
+        }
     }
 }
 

@@ -107,7 +107,7 @@ void kit_brightness(int rgb[3]); // the brightness now in force
 struct KitSoundLevels {
     double rms = 0;  // over the whole sound
     double mean = 0; // the DC offset
-    double edge = 0; // the loudest sample of the first and last half millisecond
+    double edge = 0; // the loudest sample of the first and last millisecond
 };
 // Decodes a WAV or MP3 file fully: its length in sample frames at 44100 Hz and
 // its loudest sample (0..32767), and its levels when asked; false when it does

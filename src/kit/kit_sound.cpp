@@ -92,7 +92,8 @@ KitSoundLevels levels_of(const Mix_Chunk* chunk, int rate) {
     double sum = 0, squares = 0, loudest_edge = 0;
     for (size_t i = 0; i < count; ++i) {
         double v = samples[i] / 32768.0;
-        sum += v, squares += v * v;
+        sum += v;
+        squares += v * v;
         if (i < edge || i >= count - edge) loudest_edge = std::max(loudest_edge, std::fabs(v));
     }
     KitSoundLevels l;

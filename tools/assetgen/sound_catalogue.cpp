@@ -84,6 +84,10 @@ const SoundFile SOUNDS[] = {
 
 // About the silence LAME adds at 22050 Hz: its delay plus the last frame's fill.
 constexpr size_t MP3_PADDING = 1600;
+// A one-shot's attack spreads coding noise back over its first granule: at
+// 64 kbps the kit's decoder starts with a -27 dB tick; at 160 (the most at
+// this rate) it stays under -48 dB. The loops have no such edge.
+constexpr int ONE_SHOT_KBPS = 160, MUSIC_KBPS = 64;
 
 } // namespace
 
@@ -93,7 +97,9 @@ bool write_sounds(const std::string& dir) {
         std::string path = dir + "/sound/" + s.name;
         bool mp3 = path.size() > 4 && path.compare(path.size() - 4, 4, ".mp3") == 0;
         std::vector<int16_t> pcm = master(s.make(), s.level, mp3 ? MP3_PADDING : 0);
-        ok = (mp3 ? write_mp3(path, pcm, SOUND_RATE, 64) : write_wav(path, pcm, SOUND_RATE)) && ok;
+        const int kbps = s.level.loops ? MUSIC_KBPS : ONE_SHOT_KBPS;
+        ok =
+            (mp3 ? write_mp3(path, pcm, SOUND_RATE, kbps) : write_wav(path, pcm, SOUND_RATE)) && ok;
     }
     return ok;
 }

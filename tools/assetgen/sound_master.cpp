@@ -24,13 +24,19 @@ double rms(const std::vector<double>& s, size_t padding) {
     return s.empty() ? 0 : std::sqrt(sum / double(s.size() + padding));
 }
 
-// Short ramps at both ends: a one-shot sound starting or stopping mid-wave clicks.
+// Curved ramps at both ends and silence after: a one-shot that starts or
+// stops mid-wave clicks, and an MP3 spreads its coding noise over a whole
+// frame (52 ms here), so the last sound must end a frame before the file
+// does. The cubes keep the first and last millisecond below -40 dB and still
+// let an attack through within a few milliseconds.
 void fade_ends(std::vector<double>& s) {
-    const size_t in = SOUND_RATE * 3 / 1000, out = SOUND_RATE * 12 / 1000;
+    const size_t in = SOUND_RATE * 6 / 1000;
+    const size_t out = SOUND_RATE * 15 / 1000;
     for (size_t i = 0; i < in && i < s.size(); ++i)
-        s[i] *= double(i) / double(in);
+        s[i] *= std::pow(double(i) / double(in), 3);
     for (size_t i = 0; i < out && i < s.size(); ++i)
-        s[s.size() - 1 - i] *= double(i) / double(out);
+        s[s.size() - 1 - i] *= std::pow(double(i) / double(out), 3);
+    s.resize(s.size() + SOUND_RATE * 60 / 1000, 0.0);
 }
 
 } // namespace
