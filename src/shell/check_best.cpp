@@ -1,6 +1,5 @@
 #include "shell/check_best.h"
 
-#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "player/player_state.h"
 #include "screens/screens.h"
+#include "shell/assets.h"
 #include "shell/best_replay.h"
 #include "shell/best_score_dir.h"
 #include "shell/session.h"
@@ -92,17 +92,9 @@ Run play_aside(const BestReplay& replay, const std::string& name) {
     set_best_score_dir(folder);
     if (write_best_score_file(HISCORE_FILE_NAME, std::to_string(replay.start.best) + "\n",
                               failed)) {
-        // The loading names the backgrounds on standard output; the check's
-        // own answer is all that goes there.
-        std::fflush(stdout);
-        const int out = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null >= 0) dup2(null, STDOUT_FILENO);
+        // The check's own answer is all that goes to standard output.
+        print_background_names = false;
         run = play(replay, name);
-        std::fflush(stdout);
-        if (out >= 0) dup2(out, STDOUT_FILENO);
-        for (const int fd : {out, null})
-            if (fd >= 0) close(fd);
     } else
         std::fprintf(stderr, "nupurika: cannot write '%s' (%s)\n", failed.c_str(),
                      std::strerror(errno));
