@@ -107,8 +107,9 @@ TEST(Checkpoints, AWindowedRecordingWithASlowFrameReplaysHeadlessToTheSameHashes
     const auto headless_trace = read_lines(dir + "/h.jsonl");
     ASSERT_EQ(window_trace.size(), 320u);
     EXPECT_EQ(hashes_of(headless_trace), hashes_of(window_trace));
-    // The slow frame moved the stage clock by its 200 ms, headless too: the
-    // same keys without the recording's clock lines end 200 ms earlier.
+    // The slow frame moved the stage clock, headless too: its 200 ms take the
+    // place of one 16 ms frame, so the same keys without the recording's
+    // clock lines end at least 184 ms earlier.
     const auto plain = [&] {
         const RunResult r =
             run_nupurika({"--headless", "--no-render", "--data-dir", NUPURIKA_DATA_DIR, "--input",
@@ -120,7 +121,7 @@ TEST(Checkpoints, AWindowedRecordingWithASlowFrameReplaysHeadlessToTheSameHashes
     const auto elapsed = [](const std::string& line) {
         return json_number(line, "elapsed_ms", line.find("\"player\":"));
     };
-    EXPECT_GE(elapsed(headless_trace.back()) - elapsed(plain.back()), 200);
+    EXPECT_GE(elapsed(headless_trace.back()) - elapsed(plain.back()), 200 - 16);
     EXPECT_EQ(elapsed(headless_trace.back()), elapsed(window_trace.back()));
 }
 
