@@ -4,4 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh build
-exec build/nupurika --data-dir build/data "$@"
+# The player's best score lives in build/play, beside links to the generated
+# data, so it never changes the start of the replays the tests check.
+mkdir -p build/play
+for part in image sound map icons; do ln -sfn ../data/$part build/play/$part; done
+exec build/nupurika --data-dir build/play "$@"

@@ -1,7 +1,9 @@
 #include "game_driver.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include "shell/best_score_dir.h"
 #include "shell/game_state.h"
 #include "shell/input_script.h"
 #include "shell/session.h"
@@ -24,6 +26,11 @@ void keys_to_states(uint8_t keys, uint8_t states[256]) {
 // frame for frame.
 bool start_game(const DriverOptions& options) {
     if (chdir(options.data_dir.c_str()) != 0) return false;
+    // A search that reaches a game over or the ending saves a best score:
+    // never into the data folder, where it would change every replay's start.
+    char scores[] = "/tmp/nupurika_search_XXXXXX";
+    if (!mkdtemp(scores)) return false;
+    set_best_score_dir(scores);
     SessionOptions session;
     session.seed = options.seed;
     session.stage = options.stage;
