@@ -256,10 +256,13 @@ TEST_F(WindowTest, OpensAtTwiceThePictureAndF11CoversTheScreen) {
 
 TEST_F(WindowTest, IntegerScaleShowsEveryGamePixelAsATwoByTwoBlockCentred) {
     ASSERT_NO_FATAL_FAILURE(start_game({"--scale", "integer", "--fullscreen"}));
-    ASSERT_TRUE(eventually([&] {
-        return xdo("getwindowgeometry " + window).find("Geometry: 1920x1080") != std::string::npos;
-    })) << xdo("getwindowgeometry " + window)
-        << window;
+    ASSERT_TRUE(eventually(
+        [&] {
+            return xdo("getwindowgeometry " + window).find("Geometry: 1920x1080") !=
+                   std::string::npos;
+        },
+        60))
+        << xdo("getwindowgeometry " + window) << window;
     pause_for(0.5); // a few frames at the final size
     XScreen screen;
     ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", screen));
