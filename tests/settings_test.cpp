@@ -137,6 +137,22 @@ TEST(SettingsTest, WrittenFileReadsBackToTheSameSettings) {
     }
 }
 
+// A key bound to a second action leaves the first one its other key, in the
+// place the written file gives it back.
+TEST(SettingsTest, AKeyTakenFromAnotherActionLeavesItsOtherKeyFirst) {
+    KitPrefs read;
+    std::vector<std::string> errors;
+    parse_settings("[keys]\njump = X, Up\nattack = B, X\n", read, errors);
+    ASSERT_TRUE(errors.empty());
+    EXPECT_EQ(read.keys[KIT_JUMP][0], settings_key_code("Up"));
+    EXPECT_EQ(read.keys[KIT_JUMP][1], 0);
+    EXPECT_EQ(read.keys[KIT_ATTACK][1], settings_key_code("X"));
+    KitPrefs again;
+    parse_settings(settings_text(read), again, errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(again == read) << settings_text(read);
+}
+
 TEST(SettingsTest, KeyNamesRoundTripForEveryNamedCode) {
     int named = 0;
     for (int code = 1; code < 256; ++code) {

@@ -175,11 +175,15 @@ std::string read_key_line(const std::string& name, const std::string& value, Kit
         if (kit_is_hotkey(code)) return words[i] + " is a hotkey and cannot be bound";
         codes[i] = static_cast<uint8_t>(code);
     }
-    // A key gives one action: binding it here takes it from any other.
+    // A key gives one action: binding it here takes it from any other, and
+    // what another action keeps moves to its first places, as the file
+    // written for it will read back.
     for (uint8_t code : codes)
         for (auto& keys : prefs.keys)
             for (uint8_t& key : keys)
                 if (code && key == code) key = 0;
+    for (auto& keys : prefs.keys)
+        std::stable_partition(keys, keys + KIT_BINDINGS, [](uint8_t key) { return key != 0; });
     std::copy(codes, codes + KIT_BINDINGS, prefs.keys[action]);
     return "";
 }
