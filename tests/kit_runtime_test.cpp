@@ -60,6 +60,43 @@ TEST_F(RuntimeTest, VirtualClockMovesOnlyBySleepsAndWaits) {
     EXPECT_EQ(kit_now_ms(), 0);
 }
 
+// The frame-time graph's data: intervals between frame starts on the kit's
+// clock, the last 120 oldest first, and the frames over 17 ms since start.
+TEST_F(RuntimeTest, FrameGraphKeepsTheLastIntervalsAndCountsLateFrames) {
+    int64_t kept[120];
+    long late = -1;
+    EXPECT_EQ(kit_recent_frame_times(kept, &late), 0);
+    EXPECT_EQ(late, 0);
+    // The first frame starts after a second of loading: kept, never late.
+    kit_sleep_us(1000000);
+    kit_frame_started();
+    // 129 more: exactly 17 ms is on time, one microsecond more is late.
+    const int64_t waits[] = {16000, 17000, 17001, 40000, 5000};
+    for (int frame = 0; frame < 129; ++frame) {
+        kit_sleep_us(waits[frame % 5]);
+        kit_frame_started();
+    }
+    ASSERT_EQ(kit_recent_frame_times(kept, &late), 120);
+    EXPECT_EQ(late, 26 + 26); // 17001 and 40000, 26 times each
+    // Frames 11..130 kept: the oldest is the 10th wait after the first frame.
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(kept[i], waits[(i + 9) % 5]) << i;
+    // A new start forgets them.
+    start_test_kit(true);
+    EXPECT_EQ(kit_recent_frame_times(kept, &late), 0);
+    EXPECT_EQ(late, 0);
+}
+
+TEST(KitFrameGraph, ColumnsSpanTwoFramesAndClampBeyond) {
+    const struct {
+        int64_t us;
+        int height, pixels;
+    } cases[] = {{0, 60, 0},      {-5, 60, 0},     {16000, 60, 29},  {16667, 60, 30},
+                 {33333, 60, 60}, {50000, 60, 60}, {17000, 120, 61}, {8000, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kit_frame_graph_column(c.us, c.height), c.pixels) << c.us << " in " << c.height;
+}
+
 TEST_F(RuntimeTest, FedKeysReplaceTheKeyboard) {
     uint8_t keys[256] = {};
     kit_get_key_states(keys);

@@ -185,13 +185,14 @@ TEST_F(WindowTest, HotkeysActOnTapsAndNeverReachTheGame) {
     // Held over many frames, a hotkey still never shows in the game's keys.
     xdo("keydown equal sleep 0.3 keyup equal");
     ASSERT_TRUE(eventually([&] { return settings().find("master = 100") != std::string::npos; }));
-    xdo("keydown x sleep 0.3 keyup x"); // a game key does show
+    xdo("keydown F3 sleep 0.3 keyup F3"); // the frame-time graph, over the picture only
+    xdo("keydown x sleep 0.3 keyup x");   // a game key does show
     pause_for(0.2);
     EXPECT_EQ(stop_game(), 0);
 
     const std::string keys = read_file(dir + "/keys.txt");
     EXPECT_NE(keys.find(" X\n"), std::string::npos) << keys;
-    for (const char* hotkey : {"0x0D", "0x0C", "0x32", "0x58"})
+    for (const char* hotkey : {"0x0D", "0x0C", "0x32", "0x58", "0x3D"})
         EXPECT_EQ(keys.find(hotkey), std::string::npos) << hotkey << " in\n" << keys;
     // A recording made without --seed replays with the seed it wrote.
     EXPECT_EQ(keys.rfind("# seed ", 0), 0u);

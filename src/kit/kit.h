@@ -99,6 +99,13 @@ std::string kit_trace_take();            // the recorded entries joined by comma
 // Writes every frame's interval to path (nullptr: stop writing); false when it cannot be opened.
 bool kit_frame_times_open(const char* path);
 void kit_frame_started(); // at the start of each frame: times the interval from the last start
+// What the frame-time graph (F3) shows: copies the kept intervals, oldest
+// first, up to 120, into intervals_us and returns how many; late gets the
+// frames over 17 ms since start (the first frame, which includes loading, aside).
+int kit_recent_frame_times(int64_t* intervals_us, long* late);
+// Height in pixels of an interval's column in a graph `height` pixels tall
+// spanning two frames (0 to 33.3 ms); a longer interval fills it.
+int kit_frame_graph_column(int64_t interval_us, int height);
 int kit_save_screenshot(
     const char* path);           // the current back buffer as a 640 x 480 PNG; 0 on success
 const uint32_t* kit_pixels();    // the back buffer, 640 x 480 ARGB8888, or nullptr
@@ -178,7 +185,7 @@ struct KitPrefs {
 void kit_set_prefs(const KitPrefs& prefs); // applies at once when the window is open
 const KitPrefs& kit_prefs();
 
-// The scan codes of the hotkeys (fullscreen, screenshot, mute, volume, pause),
+// The scan codes of the hotkeys (fullscreen, screenshot, frame-time graph, mute, volume, pause),
 // which never reach the game.
 bool kit_is_hotkey(int scan_code);
 

@@ -49,6 +49,15 @@ void kit_frame_started() {
     }
 }
 
+int kit_recent_frame_times(int64_t* intervals_us, long* late) {
+    const KitFrameTimes& t = kit_frame_times;
+    const int oldest = (t.next - t.count + KitFrameTimes::KEPT) % KitFrameTimes::KEPT;
+    for (int i = 0; i < t.count; ++i)
+        intervals_us[i] = t.interval_us[(oldest + i) % KitFrameTimes::KEPT];
+    *late = t.late;
+    return t.count;
+}
+
 void reset_frame_times() {
     last_start_us = -1;
     frames_seen = 0;

@@ -170,7 +170,12 @@ int overlay_ms_to_change();
 void overlay_release(); // before the renderer goes
 // More drawing over the picture (such as a frame-time graph); up to four.
 using OverlayLayer = void (*)(SDL_Renderer* renderer, const SDL_Rect& picture);
-void overlay_add_layer(OverlayLayer layer);
+void overlay_add_layer(OverlayLayer layer); // once per layer however often asked
+
+// ---- the frame-time graph, a layer of the overlay (kit_frame_graph.cpp) ----
+void frame_graph_toggle(); // F3
+void frame_graph_draw(SDL_Renderer* renderer, const SDL_Rect& picture);
+void frame_graph_release(); // before the renderer goes
 // White text in the game's face, size pixels tall; nullptr without a face.
 // The caller frees it (kit_text.cpp).
 SDL_Surface* render_overlay_text(const std::string& text, int size);

@@ -93,8 +93,10 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) 
 void overlay_release() {
     forget(notice);
     forget(pause_label);
+    frame_graph_release();
 }
 
 void overlay_add_layer(OverlayLayer layer) {
-    if (layer_count < MAX_LAYERS && layer) layers[layer_count++] = layer;
+    if (!layer || std::find(layers, layers + layer_count, layer) != layers + layer_count) return;
+    if (layer_count < MAX_LAYERS) layers[layer_count++] = layer;
 }
