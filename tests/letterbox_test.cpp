@@ -66,6 +66,16 @@ TEST(LetterboxTest, WindowOpensAtTheLargestWholeMultipleWithinNinetyPercent) {
     }
 }
 
+TEST(LetterboxTest, VsyncPacesOnlyDisplaysNearSixtyHertz) {
+    const struct {
+        int hz;
+        bool suits;
+    } cases[] = {{0, false}, {30, false}, {50, false}, {58, false},  {59, true},  {60, true},
+                 {61, true}, {62, false}, {75, false}, {120, false}, {144, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kit_vsync_suits(c.hz), c.suits) << c.hz << " Hz";
+}
+
 TEST(LetterboxTest, ScaleModesByName) {
     for (KitScale mode : {KitScale::sharp, KitScale::integer, KitScale::fit}) {
         KitScale read = KitScale::fit;

@@ -63,6 +63,10 @@ bool kit_scale_from_name(const char* name, KitScale* mode) {
     return false;
 }
 
+bool kit_vsync_suits(int refresh_hz) {
+    return refresh_hz >= 59 && refresh_hz <= 61;
+}
+
 const char* kit_scale_name(KitScale mode) {
     for (const ScaleName& s : SCALE_NAMES)
         if (s.mode == mode) return s.name;

@@ -20,6 +20,11 @@ KitViewport kit_letterbox(int out_w, int out_h, KitScale mode);
 // area, at least 640 x 480.
 void kit_initial_window_size(int usable_w, int usable_h, int* w, int* h);
 
+// Whether a display refreshing refresh_hz times a second may pace the game,
+// one frame per refresh: at 59 to 61 Hz only, where that runs the game at most
+// about 4% slower than its 16 ms frames. 0 (unknown) does not.
+bool kit_vsync_suits(int refresh_hz);
+
 // The scale mode named "sharp", "integer" or "fit"; false for anything else.
 bool kit_scale_from_name(const char* name, KitScale* mode);
 const char* kit_scale_name(KitScale mode);

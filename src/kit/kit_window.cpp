@@ -3,6 +3,7 @@
 // mode, toggles borderless fullscreen and hides an idle pointer.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,8 +62,18 @@ void destroy_renderer() {
     sharp_factor = 0;
 }
 
+// A display near 60 Hz paces the game when the player asks for it: each
+// present waits for the refresh, so the 16 ms timer finds no time left to
+// sleep. Any other display keeps the timer alone.
+bool paced_by_display() {
+    if (!kit.prefs.vsync) return false;
+    SDL_DisplayMode mode;
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    return SDL_GetCurrentDisplayMode(display, &mode) == 0 && kit_vsync_suits(mode.refresh_rate);
+}
+
 bool create_renderer() {
-    const Uint32 sync = kit.prefs.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const Uint32 sync = paced_by_display() ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;

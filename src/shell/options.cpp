@@ -71,6 +71,9 @@ const char* usage_text() {
            "  --scale MODE          sharp (default), integer or fit\n"
            "  --window WxH          open the window at this size (at least 640x480)\n"
            "  --fullscreen          start in fullscreen\n"
+           "  --vsync               one frame per display refresh on a 59-61 Hz display:\n"
+           "                        smoother scrolling, but the game runs about 4% slower\n"
+           "                        (other displays keep the exact 16 ms timer, the default)\n"
            "  --reset-settings      put the default settings back (the old file is kept)\n"
            "  --help, --version\n"
            "\n"
@@ -113,6 +116,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.check_best = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--vsync") {
+            o.vsync = true;
         } else if (arg == "--reset-settings") {
             o.reset_settings = true;
         } else if (arg == "--scale") {

@@ -37,6 +37,7 @@ struct Options {
     KitScale scale = KitScale::sharp;
     int window_w = 0, window_h = 0; // 0: from the settings or the desktop
     bool fullscreen = false;
+    bool vsync = false;
     bool reset_settings = false;
     bool help = false;
     bool version = false;

@@ -69,6 +69,7 @@ void start_port(const Options& options) {
         prefs.window_h = options.window_h;
     }
     if (options.fullscreen) prefs.fullscreen = true;
+    if (options.vsync) prefs.vsync = true;
     kit_set_prefs(prefs);
     kit_before = kit_prefs();
     KitPortHooks hooks;
