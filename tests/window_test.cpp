@@ -42,7 +42,7 @@ int stop(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Waits up to seconds for the condition.
+// Waits up to seconds for the condition (a loaded machine can be slow to start X programs).
 template <typename Condition> bool eventually(Condition holds, double seconds = 20) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
@@ -113,10 +113,14 @@ class WindowTest : public ::testing::Test {
         setenv("DISPLAY", display.c_str(), 1);
         window_manager = spawn({"openbox"}, dir + "/openbox.log");
         // Fullscreen and focus need the window manager at work before the game starts.
-        ASSERT_TRUE(eventually([&] {
-            return std::system(
-                       "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x'") == 0;
-        })) << read_file(dir + "/openbox.log.err");
+        ASSERT_TRUE(eventually(
+            [&] {
+                return std::system(
+                           "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x'") ==
+                       0;
+            },
+            60))
+            << read_file(dir + "/openbox.log.err");
     }
     void TearDown() override {
         stop(window_manager);
