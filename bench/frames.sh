@@ -4,10 +4,12 @@
 # three runs each).
 # Usage: bench/frames.sh [build-dir] [frames]
 set -euo pipefail
+shopt -s inherit_errexit # a failed run stops the benchmark, not just its timing
+build=$(realpath "${1:-$(dirname "$0")/../build}")
 cd "$(dirname "$0")/.."
-build=${1:-build}
 frames=${2:-3000}
 bin=$build/nupurika
+[[ -x $bin ]] || { echo "bench/frames.sh: no program at $bin" >&2; exit 2; }
 data=$build/data
 script=bench/play_stage1.txt
 
