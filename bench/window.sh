@@ -16,6 +16,11 @@ data=$(realpath "$build/data")
 scripts/need_packages.sh xvfb xdotool openbox libx11-6 python3
 
 work=$(mktemp -d)
+# The game keeps its best score beside its data: here in a folder of links to
+# the generated data, so a benchmark never changes what the replays start from.
+mkdir "$work/play"
+for part in image sound map icons; do ln -s "$data/$part" "$work/play/$part"; done
+data=$work/play
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done

@@ -139,10 +139,13 @@ class WindowTest : public ::testing::Test {
                                          dir + "/trace.jsonl"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         game = spawn(argv, dir + "/out");
+        // The id is kept from the search that found it: a window going
+        // fullscreen as it opens is briefly unmapped, so a second search
+        // can come back empty.
         ASSERT_TRUE(eventually([&] {
-            return !xdo("search --onlyvisible --class nupurika").empty();
+            window = xdo("search --onlyvisible --class nupurika");
+            return !window.empty();
         })) << read_file(dir + "/out.err");
-        window = xdo("search --onlyvisible --class nupurika");
         window = window.substr(0, window.find('\n'));
         xdo("windowactivate --sync " + window);
         ASSERT_TRUE(eventually([&] { return frames() > 30; }));

@@ -72,6 +72,18 @@ bool paced_by_display() {
     return SDL_GetCurrentDisplayMode(display, &mode) == 0 && kit_vsync_suits(mode.refresh_rate);
 }
 
+// The renderer SDL picks first (GL on most desktops) needs a GL window; a
+// window made without it is destroyed and made again when the renderer comes,
+// which costs start-up time and shows the player a window that flickers.
+Uint32 renderer_window_flag() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo first;
+    const char* name = asked && *asked                           ? asked
+                       : SDL_GetRenderDriverInfo(0, &first) == 0 ? first.name
+                                                                 : "";
+    return std::strncmp(name, "opengl", 6) == 0 ? SDL_WINDOW_OPENGL : 0;
+}
+
 bool create_renderer() {
     const Uint32 sync = paced_by_display() ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
@@ -123,10 +135,13 @@ bool window_open() {
     }
     int w = 0, h = 0;
     initial_size(&w, &h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | renderer_window_flag();
     if (kit.prefs.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(kit.window_title.c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window && (flags & SDL_WINDOW_OPENGL)) // no GL here: the renderer will not want it
+        window = SDL_CreateWindow(kit.window_title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h, flags & ~SDL_WINDOW_OPENGL);
     if (!window || !create_renderer()) {
         kit.init_error = SDL_GetError();
         return false;
