@@ -101,8 +101,8 @@ const TileLegend TILE_LEGEND[] = {
     {186, 186, "lamp post top (passable)"},
     {187, 187, "lamp post pole (passable)"},
     {188, 188, "hanging chain (passable)"},
-    {189, 189, "background crystals (passable)"},
-    {190, 190, "background wall (passable)"},
+    {189, 189, "deep shaft, its mouth: fades in from the background (passable)"},
+    {190, 190, "deep shaft, far below (passable)"},
     {191, 191, "empty air (fully transparent)"},
 };
 const int TILE_LEGEND_COUNT = int(sizeof TILE_LEGEND / sizeof TILE_LEGEND[0]);

@@ -119,6 +119,27 @@ void background_wall(Image& t) {
     bricks(t, castle_dark, pal::night, castle, castle_dark, 16, 8);
 }
 
+// The back of a deep shaft: near black with a few far-off cables, so a gap
+// between two slabs reads as a drop with no floor. The mouth fades in from
+// the picture behind, so the dark never starts with an edge a player could
+// take for the top of a block.
+void deep_shaft(Image& t, bool mouth) {
+    constexpr Rgba depth{18, 14, 28, 255};
+    constexpr Rgba cable{40, 34, 58, 255};
+    constexpr Rgba cable_far{30, 25, 44, 255};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            Rgba c = depth;
+            if (x == 6 || x == 7) c = cable;
+            if (x == 23) c = cable_far;
+            if (mouth) {
+                const double fade = std::min(1.0, y / 28.0);
+                c = with_alpha(c, uint8_t(255 * fade * fade));
+            }
+            t.set(x, y, c);
+        }
+}
+
 // Solid ground: grass, dirt and rock.
 bool draw_soil_and_rock(Image& t, int code) {
     switch (code) {
@@ -539,12 +560,10 @@ bool draw_scenery(Image& t, int code) {
         }
         break;
     case 189:
-        background_wall(t);
-        fill_poly(t, {{10, 28}, {14, 8}, {18, 28}}, with_alpha(pal::ice, 200));
-        fill_poly(t, {{17, 29}, {22, 14}, {26, 29}}, with_alpha(pal::pink, 200));
+        deep_shaft(t, true);
         break;
     case 190:
-        background_wall(t);
+        deep_shaft(t, false);
         break;
     default:
         return false;
