@@ -91,6 +91,11 @@ bool read_xvfb_screen(const std::string& path, XScreen& screen) {
     return true;
 }
 
+uint32_t game_pixel(const RgbImage& picture, int x, int y) {
+    const uint8_t* rgb = &picture.rgb[(static_cast<size_t>(y) * 640 + x) * 3];
+    return uint32_t{rgb[0]} << 16 | rgb[1] << 8 | rgb[2];
+}
+
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -163,6 +168,27 @@ class WindowTest : public ::testing::Test {
         return read_file(out);
     }
     long frames() { return static_cast<long>(read_lines(dir + "/trace.jsonl").size()); }
+    // Waits for the fullscreen window, then reads the X screen and, just
+    // after, the game's own picture by F12 (the title barely moves between).
+    void fullscreen_and_picture(XScreen& screen, RgbImage& picture) {
+        ASSERT_TRUE(eventually(
+            [&] {
+                return xdo("getwindowgeometry " + window).find("Geometry: 1920x1080") !=
+                       std::string::npos;
+            },
+            60))
+            << xdo("getwindowgeometry " + window) << window;
+        pause_for(0.5); // a few frames at the final size
+        ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", screen));
+        ASSERT_EQ(screen.width, 1920);
+        ASSERT_EQ(screen.height, 1080);
+        xdo("key F12");
+        ASSERT_TRUE(eventually(
+            [&] { return read_file(dir + "/out").find(".png\n") != std::string::npos; }));
+        const std::string out = read_file(dir + "/out");
+        std::string error;
+        ASSERT_TRUE(read_rgb_png(out.substr(0, out.find('\n')), picture, error)) << error;
+    }
     std::string settings() { return read_file(dir + "/config/nupurika/settings.ini"); }
 
     std::string dir, display, window;
@@ -264,26 +290,9 @@ TEST_F(WindowTest, OpensAtTwiceThePictureAndF11CoversTheScreen) {
 
 TEST_F(WindowTest, IntegerScaleShowsEveryGamePixelAsATwoByTwoBlockCentred) {
     ASSERT_NO_FATAL_FAILURE(start_game({"--scale", "integer", "--fullscreen"}));
-    ASSERT_TRUE(eventually(
-        [&] {
-            return xdo("getwindowgeometry " + window).find("Geometry: 1920x1080") !=
-                   std::string::npos;
-        },
-        60))
-        << xdo("getwindowgeometry " + window) << window;
-    pause_for(0.5); // a few frames at the final size
     XScreen screen;
-    ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", screen));
-    ASSERT_EQ(screen.width, 1920);
-    ASSERT_EQ(screen.height, 1080);
-    // The game's own picture, taken just after (the title barely moves).
-    xdo("key F12");
-    ASSERT_TRUE(
-        eventually([&] { return read_file(dir + "/out").find(".png\n") != std::string::npos; }));
-    const std::string shot = read_file(dir + "/out").substr(0, read_file(dir + "/out").find('\n'));
     RgbImage picture;
-    std::string error;
-    ASSERT_TRUE(read_rgb_png(shot, picture, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
     EXPECT_EQ(stop_game(), 0);
 
     // 1280 x 960 at (320, 60): each game pixel one even 2 x 2 block, black around.
@@ -300,13 +309,48 @@ TEST_F(WindowTest, IntegerScaleShowsEveryGamePixelAsATwoByTwoBlockCentred) {
             const uint32_t block = screen.at(LEFT + gx * 2, TOP + gy * 2);
             uneven += screen.at(x, y) != block;
             if ((x - LEFT) % 2 || (y - TOP) % 2) continue;
-            const uint8_t* rgb = &picture.rgb[(static_cast<size_t>(gy) * 640 + gx) * 3];
-            same_as_game += block == (uint32_t{rgb[0]} << 16 | rgb[1] << 8 | rgb[2]);
+            same_as_game += block == game_pixel(picture, gx, gy);
         }
     EXPECT_EQ(uneven, 0);
     EXPECT_EQ(lit_outside, 0);
     // The blinking prompt may differ between the two moments; the rest may not.
     EXPECT_GT(same_as_game, 640 * 480 * 9 / 10);
+}
+
+// Sharp scaling at 1920 x 1080: 1440 x 1080 at x 240, every game pixel
+// unblended at the centre of its 2.25-pixel span, black bars; F3's graph is
+// drawn over the picture's top-left corner (from 8 pixels in) and nowhere else.
+TEST_F(WindowTest, SharpScaleBetweenWholeFactorsKeepsEveryGamePixelInPlace) {
+    ASSERT_NO_FATAL_FAILURE(start_game({"--fullscreen"}));
+    XScreen screen;
+    RgbImage picture;
+    ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
+    constexpr int LEFT = 240;
+    const auto centre = [](int game) { return (game * 9 + 4) / 4; }; // (game + 0.5) * 2.25
+    long lit_bars = 0, same_as_game = 0;
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < LEFT; ++x)
+            lit_bars += (screen.at(x, y) != 0) + (screen.at(1919 - x, y) != 0);
+    for (int gy = 0; gy < 480; ++gy)
+        for (int gx = 0; gx < 640; ++gx)
+            same_as_game += screen.at(LEFT + centre(gx), centre(gy)) == game_pixel(picture, gx, gy);
+    EXPECT_EQ(lit_bars, 0);
+    EXPECT_GT(same_as_game, 640 * 480 * 9 / 10);
+
+    xdo("key F3");
+    pause_for(0.5);
+    XScreen graphed;
+    ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", graphed));
+    EXPECT_EQ(stop_game(), 0);
+    long changed_in_corner = 0, changed_elsewhere = 0;
+    for (int y = 0; y < 1080; ++y)
+        for (int x = LEFT; x < LEFT + 1440; ++x) {
+            const bool changed = graphed.at(x, y) != screen.at(x, y);
+            const bool in_corner = x >= LEFT + 8 && x < LEFT + 208 && y >= 8 && y < 158;
+            (in_corner ? changed_in_corner : changed_elsewhere) += changed;
+        }
+    EXPECT_GT(changed_in_corner, 200 * 150 * 9 / 10);
+    EXPECT_LT(changed_elsewhere, 1440 * 1080 / 10);
 }
 
 } // namespace

@@ -103,6 +103,9 @@ void on_window(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         window_size_changed();
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        window_exposed();
+        break;
     default:
         break;
     }

@@ -141,6 +141,14 @@ void window_size_changed();    // the player resized the window
 void window_pointer_moved();   // shows the pointer again for a while
 void window_hide_idle_pointer();
 bool window_is(uint32_t sdl_window_id);
+void window_exposed(); // part of the window was uncovered
+
+// ---- presenting without a GPU (kit_window_surface.cpp) ----
+// False when the window's surface cannot be had or is not 32-bit RGB.
+bool surface_present_start(SDL_Window* window);
+void surface_present_stop();
+void surface_present_show(bool paused); // the picture, the overlay, sent to the display
+void surface_present_exposed();         // the bars are drawn again with the next picture
 
 // ---- events, hotkeys and pause (kit_events.cpp) ----
 bool pump_window();              // false once the window was closed

@@ -1,7 +1,10 @@
 // The window: it opens at a whole multiple of the picture that suits the
 // desktop, shows the picture letterboxed in its 4:3 shape by the chosen scale
-// mode, toggles borderless fullscreen and hides an idle pointer.
+// mode, toggles borderless fullscreen and hides an idle pointer. A GPU draws
+// through SDL's renderer; without one the processor enlarges the picture into
+// the window's surface (kit_window_surface.cpp).
 #include <SDL_image.h>
+#include <glob.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +21,7 @@ SDL_Texture* screen_texture = nullptr; // the 640 x 480 picture
 SDL_Texture* sharp_texture = nullptr;  // the picture enlarged by a whole factor
 int sharp_factor = 0;
 bool renderer_vsync = false;
+bool on_surface = false; // presented without a renderer
 Uint32 pointer_moved_at = 0;
 bool pointer_shown = true;
 
@@ -84,6 +88,41 @@ Uint32 renderer_window_flag() {
     return std::strncmp(name, "opengl", 6) == 0 ? SDL_WINDOW_OPENGL : 0;
 }
 
+// The player (or a test) named SDL's renderer: it is used whatever it costs.
+bool renderer_asked() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return asked && *asked;
+}
+
+// Whether the machine has a GPU device at all; without one every GL is drawn
+// by the processor, so the window's surface is used without loading GL.
+bool gpu_device_present() {
+    for (const char* pattern : {"/dev/dri/renderD*", "/dev/dri/card*", "/dev/nvidia[0-9]*"}) {
+        glob_t found{};
+        const bool any = glob(pattern, 0, nullptr, &found) == 0;
+        globfree(&found);
+        if (any) return true;
+    }
+    return false;
+}
+
+// A renderer drawn by the processor: SDL's own, or GL on a software
+// rasteriser (a GPU that X cannot reach, as under a virtual X server).
+bool renderer_is_software() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = get ? reinterpret_cast<const char*>(get(GL_RENDERER_NAME)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
 bool create_renderer() {
     const Uint32 sync = paced_by_display() ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
@@ -95,6 +134,18 @@ bool create_renderer() {
     if (!screen_texture) return false;
     SDL_SetTextureScaleMode(screen_texture, SDL_ScaleModeNearest);
     return true;
+}
+
+// The window's surface when there is no GPU or GL turns out to be drawn by
+// the processor; SDL's renderer otherwise, or when the surface cannot be had.
+bool start_presenting(bool try_surface) {
+    on_surface = try_surface && surface_present_start(window);
+    if (on_surface) return true;
+    if (!create_renderer()) return false;
+    if (renderer_asked() || !renderer_is_software()) return true;
+    destroy_renderer();
+    on_surface = surface_present_start(window);
+    return on_surface || create_renderer();
 }
 
 // The picture enlarged by a whole factor, smoothed from there to dest: even
@@ -135,14 +186,16 @@ bool window_open() {
     }
     int w = 0, h = 0;
     initial_size(&w, &h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | renderer_window_flag();
+    const bool try_surface = !renderer_asked() && !gpu_device_present();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!try_surface) flags |= renderer_window_flag();
     if (kit.prefs.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(kit.window_title.c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window && (flags & SDL_WINDOW_OPENGL)) // no GL here: the renderer will not want it
         window = SDL_CreateWindow(kit.window_title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, w, h, flags & ~SDL_WINDOW_OPENGL);
-    if (!window || !create_renderer()) {
+    if (!window || !start_presenting(try_surface)) {
         kit.init_error = SDL_GetError();
         return false;
     }
@@ -156,6 +209,8 @@ bool window_open() {
 }
 
 void window_close() {
+    surface_present_stop();
+    on_surface = false;
     destroy_renderer();
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
@@ -169,6 +224,10 @@ void window_upload() {
 }
 
 void window_show(bool paused) {
+    if (on_surface) {
+        if (!unseen()) surface_present_show(paused);
+        return;
+    }
     if (!renderer || unseen()) return;
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
@@ -223,6 +282,10 @@ void window_pointer_moved() {
 void window_hide_idle_pointer() {
     const bool idle = SDL_GetTicks() - pointer_moved_at >= POINTER_IDLE_MS;
     show_pointer(!kit.prefs.fullscreen && !idle);
+}
+
+void window_exposed() {
+    if (on_surface) surface_present_exposed();
 }
 
 bool window_is(uint32_t sdl_window_id) {
