@@ -61,8 +61,8 @@ TEST(Checkpoints, AnEditedKeyLineFailsAtTheFirstCheckpointFromItsFrame) {
         long checkpoint;  // the first checkpoint at or after the edit
     } cases[] = {
         {19, "19", 60},             // Space never pressed on the title
-        {534, "534 X RIGHT", 540},  // a jump held 6 frames longer
-        {1062, "1062 RIGHT", 1080}, // a jump left out
+        {521, "521 X RIGHT", 540},  // two jumps held as one
+        {1054, "1054 RIGHT", 1080}, // a jump left out
         {1080, "1080 LEFT", 1080},  // a line put in on a checkpoint's own frame
     };
     const std::string dir = make_temp_dir();
@@ -70,7 +70,7 @@ TEST(Checkpoints, AnEditedKeyLineFailsAtTheFirstCheckpointFromItsFrame) {
         const std::string path = dir + "/edited.txt";
         write_file(path, with_key_line(original, c.frame, c.line));
         const RunResult r = run_nupurika({"--headless", "--no-render", "--data-dir",
-                                          NUPURIKA_DATA_DIR, "--input", path, "--frames", "2227"});
+                                          NUPURIKA_DATA_DIR, "--input", path, "--frames", "2235"});
         EXPECT_EQ(r.status, 3) << c.line;
         EXPECT_EQ(r.err.rfind("nupurika: " + path + ": frame ", 0), 0u) << r.err;
         EXPECT_EQ(failed_frame(r.err), c.checkpoint) << r.err;
@@ -78,7 +78,7 @@ TEST(Checkpoints, AnEditedKeyLineFailsAtTheFirstCheckpointFromItsFrame) {
     // The replay as it is passes all the way.
     const RunResult clean =
         run_nupurika({"--headless", "--no-render", "--data-dir", NUPURIKA_DATA_DIR, "--input",
-                      STAGE1, "--frames", "2227"});
+                      STAGE1, "--frames", "2235"});
     EXPECT_EQ(clean.status, 0) << clean.err;
 }
 
