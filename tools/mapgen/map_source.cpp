@@ -197,6 +197,24 @@ bool parse_legend(const std::string& path, const std::string& text, Legend& lege
         entry.text = trim(entry.text);
         if (section->count(symbol) || (section != &legend.common && legend.common.count(symbol)))
             add_error(errors, path, line_no, 1, quoted(symbol) + " is defined twice");
+        // A theme swaps pictures, never play: a character is solid (or
+        // passable) in every theme that has it, top and body alike.
+        for (const auto& [name, other] : legend.themes) {
+            const auto same = other.find(symbol);
+            if (&other == section || same == other.end()) continue;
+            const LegendEntry& was = same->second;
+            const int body = entry.body < 0 ? entry.top : entry.body;
+            const int was_body = was.body < 0 ? was.top : was.body;
+            const bool top_differs = is_solid(entry.top) != is_solid(was.top);
+            if (top_differs || is_solid(body) != is_solid(was_body)) {
+                const bool solid_here = is_solid(top_differs ? entry.top : body);
+                add_error(errors, path, line_no, 1,
+                          quoted(symbol) + " is " + (solid_here ? "solid" : "passable") +
+                              " here but " + (solid_here ? "passable" : "solid") + " in theme '" +
+                              name + "': a theme changes pictures only");
+                break;
+            }
+        }
         (*section)[symbol] = entry;
     }
     return errors.size() == errors_before;
