@@ -21,6 +21,8 @@ work=$(mktemp -d)
 mkdir "$work/play"
 for part in image sound map icons; do ln -s "$data/$part" "$work/play/$part"; done
 data=$work/play
+# Settings of its own too: a saved fullscreen or window size would change the figures.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done

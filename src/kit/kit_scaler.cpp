@@ -77,10 +77,28 @@ void enlarge_row(const KitScaler& s, const uint32_t* src, uint32_t* out) {
                 *out++ = src[x];
         return;
     }
-    for (const KitScaleTap& tap : s.columns)
-        *out++ = tap.weight
-                     ? mix(src[tap.first], src[tap.second], static_cast<uint32_t>(tap.weight))
-                     : src[tap.first];
+    // Four pixels at a time, each channel weighted by its pixel's share.
+    const KitScaleTap* taps = s.columns.data();
+    int x = 0;
+    for (; x + 4 <= s.dst_w; x += 4) {
+        const uint32_t a[4] = {src[taps[x].first], src[taps[x + 1].first], src[taps[x + 2].first],
+                               src[taps[x + 3].first]};
+        const uint32_t b[4] = {src[taps[x].second], src[taps[x + 1].second],
+                               src[taps[x + 2].second], src[taps[x + 3].second]};
+        Bytes16 va, vb;
+        Lanes16 take;
+        std::memcpy(&va, a, sizeof va);
+        std::memcpy(&vb, b, sizeof vb);
+        std::memcpy(&take, s.column_shares.data() + static_cast<size_t>(x) * 4, sizeof take);
+        const Lanes16 mixed = (__builtin_convertvector(va, Lanes16) * (256 - take) +
+                               __builtin_convertvector(vb, Lanes16) * take) >>
+                              8;
+        const Bytes16 bytes = __builtin_convertvector(mixed, Bytes16);
+        std::memcpy(out + x, &bytes, sizeof bytes);
+    }
+    for (; x < s.dst_w; ++x)
+        out[x] =
+            mix(src[taps[x].first], src[taps[x].second], static_cast<uint32_t>(taps[x].weight));
 }
 
 // Source row y enlarged across: a destination row already holding it, else
@@ -107,6 +125,9 @@ void kit_scaler_plan(KitScaler& s, int src_w, int src_h, int dst_w, int dst_h, i
     s.columns = plan_axis(s.src_w, s.dst_w, s.factor, smooth);
     s.rows = plan_axis(s.src_h, s.dst_h, s.factor, smooth);
     s.whole_columns = s.dst_w == s.src_w * s.factor;
+    s.column_shares.clear();
+    for (const KitScaleTap& tap : s.columns)
+        s.column_shares.insert(s.column_shares.end(), 4, static_cast<uint16_t>(tap.weight));
     s.lines.assign(static_cast<size_t>(s.dst_w) * 2, 0);
     s.line_source[0] = s.line_source[1] = -1;
 }

@@ -20,9 +20,10 @@ struct KitScaler {
     int factor = 1;             // columns per source pixel when whole_columns
     bool whole_columns = false; // dst_w = src_w * factor, nothing blended across
     std::vector<KitScaleTap> columns, rows;
-    std::vector<uint32_t> lines;     // room for two source rows enlarged across
-    int line_source[2] = {-1, -1};   // the source row enlarged, by its parity
-    const uint32_t* line_at[2] = {}; // where it is: in lines or in a row drawn
+    std::vector<uint16_t> column_shares; // each column's weight, once per channel
+    std::vector<uint32_t> lines;         // room for two source rows enlarged across
+    int line_source[2] = {-1, -1};       // the source row enlarged, by its parity
+    const uint32_t* line_at[2] = {};     // where it is: in lines or in a row drawn
 };
 
 // Plans an enlargement of src_w x src_h to dst_w x dst_h. smooth: the sharp
