@@ -55,8 +55,9 @@ int kit_draw_box(int x1, int y1, int x2, int y2, KitColour colour, int filled); 
 void kit_set_brightness(int r, int g,
                         int b); // clamped 0..255; scales every later draw; allowed before init
 void kit_set_blend(int mode, int amount); // mode 1: later draws at opacity amount (clamped 0..255)
-int kit_play_sound(int sound, int mode,
-                   int from_start);        // mode 1 once, 3 looped; up to 3 overlapping plays
+// Mode 1 once, 3 looped; up to 3 overlapping plays of a sound, but one of a
+// sound over 10 s (the music), which the window streams from its file.
+int kit_play_sound(int sound, int mode, int from_start);
 int kit_stop_sound(int sound);             // stops every play of it; harmless when silent
 int kit_random(int n);                     // uniform whole number 0..n from the seeded generator
 uint64_t kit_random_state();               // the generator's state, for tools that rewind the game

@@ -1,6 +1,9 @@
-// Sound through SDL_mixer. The window decodes every file fully at load (the
-// effects must start without delay); headless opens no device and decodes
-// only each file's header and first frames to decide whether it loads.
+// Sound through SDL_mixer. The window decodes the short sounds fully at load
+// (effects must start without delay) and streams the long ones, the music,
+// from their files as they play, which keeps minutes of decoded samples out of
+// memory; a stream starts at once and loops without a gap. Headless opens no
+// device and decodes only each file's header and first frames to decide
+// whether it loads.
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -13,10 +16,14 @@ namespace {
 constexpr int MIXER_CHANNELS = 64;
 constexpr int PLAYS_PER_SOUND = 3;
 constexpr int PROBE_RATE = 44100;
+// Sounds longer than this are streamed. The longest effect lasts a few
+// seconds; the shortest music track half a minute.
+constexpr double STREAM_FROM_S = 10.0;
 
 struct Sound {
     std::string file;
-    Mix_Chunk* chunk; // null headless: nothing is ever heard there
+    Mix_Chunk* chunk;  // a short sound, decoded; null headless
+    Mix_Music* stream; // a long one, read from its file as it plays
 };
 
 std::vector<Sound> sounds;
@@ -25,6 +32,9 @@ int channel_sound[MIXER_CHANNELS]; // which sound each channel plays, -1 none
 uint64_t channel_started[MIXER_CHANNELS];
 bool channel_music[MIXER_CHANNELS]; // looped plays are the music
 uint64_t plays_started = 0;
+// SDL_mixer has one stream: the sound that holds it and whether it is looped.
+int stream_sound = -1;
+bool stream_is_music = false;
 
 const Sound* find_sound(int handle) {
     if (handle < 0 || handle >= static_cast<int>(sounds.size())) return nullptr;
@@ -40,9 +50,19 @@ bool channel_plays(int channel, int handle) {
     return channel_sound[channel] == handle && Mix_Playing(channel);
 }
 
+bool stream_plays(int handle) {
+    return stream_sound == handle && Mix_PlayingMusic();
+}
+
+void halt_stream() {
+    Mix_HaltMusic();
+    stream_sound = -1;
+}
+
 void close_mixer() {
     if (!mixer_open) return;
     Mix_HaltChannel(-1);
+    halt_stream();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,6 +96,29 @@ int channel_for_new_play(int handle) {
         return oldest;
     }
     return free_channel;
+}
+
+// The file as a stream when it lasts long enough to be music; nullptr for a
+// short sound, which is decoded instead, and for one of unknown length.
+Mix_Music* long_sound_stream(const char* path) {
+    Mix_Music* stream = Mix_LoadMUS(path);
+    if (stream && Mix_MusicDuration(stream) > STREAM_FROM_S) return stream;
+    if (stream) Mix_FreeMusic(stream);
+    return nullptr;
+}
+
+// A play of a streamed sound takes the one stream: it replaces what the
+// stream played, and without a restart a play of the same sound goes on.
+int play_stream(int handle, Mix_Music* stream, int mode, int from_start) {
+    if (!from_start && stream_plays(handle)) return 0;
+    stream_is_music = mode == 3;
+    Mix_VolumeMusic(mixer_volume(stream_is_music));
+    if (Mix_PlayMusic(stream, stream_is_music ? -1 : 0) != 0) {
+        stream_sound = -1;
+        return -1;
+    }
+    stream_sound = handle;
+    return 0;
 }
 
 int16_t loudest_sample(const Mix_Chunk* chunk) {
@@ -126,9 +169,14 @@ bool open_mixer(bool real_device) {
 }
 
 void release_sounds() {
-    if (mixer_open) Mix_HaltChannel(-1);
-    for (Sound& sound : sounds)
+    if (mixer_open) {
+        Mix_HaltChannel(-1);
+        halt_stream();
+    }
+    for (Sound& sound : sounds) {
         Mix_FreeChunk(sound.chunk);
+        if (sound.stream) Mix_FreeMusic(sound.stream);
+    }
     sounds.clear();
     close_mixer();
 }
@@ -136,19 +184,21 @@ void release_sounds() {
 int kit_load_sound(const char* path, int, int) {
     bool ok = false;
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* stream = nullptr;
     if (!sound_header_sane(path)) {
         ok = false;
     } else if (kit.options.headless) {
         ok = sound_file_recognised(path);
     } else if (mixer_open || open_mixer(false)) {
-        chunk = Mix_LoadWAV(path);
-        ok = chunk != nullptr;
+        stream = long_sound_stream(path);
+        if (!stream) chunk = Mix_LoadWAV(path);
+        ok = chunk || stream;
     }
     if (trace_on())
         trace_add("{\"op\":\"load_sound\",\"file\":" + json_string(path) +
                   ",\"ok\":" + json_bool(ok) + "}");
     if (!ok) return -1;
-    sounds.push_back({path, chunk});
+    sounds.push_back({path, chunk, stream});
     return static_cast<int>(sounds.size()) - 1;
 }
 
@@ -157,7 +207,9 @@ int kit_play_sound(int handle, int mode, int from_start) {
     if (trace_on())
         trace_add("{\"op\":\"play\",\"file\":" + json_file(sound) + ",\"mode\":" +
                   std::to_string(mode) + ",\"from_start\":" + std::to_string(from_start) + "}");
-    if (!sound || !sound->chunk || !mixer_open) return sound ? 0 : -1;
+    if (!sound || !mixer_open) return sound ? 0 : -1;
+    if (sound->stream) return play_stream(handle, sound->stream, mode, from_start);
+    if (!sound->chunk) return 0;
     if (!from_start) {
         // Without a restart a sound already playing simply goes on.
         for (int c = 0; c < MIXER_CHANNELS; ++c)
@@ -178,6 +230,7 @@ int kit_stop_sound(int handle) {
     const Sound* sound = find_sound(handle);
     if (trace_on()) trace_add("{\"op\":\"stop\",\"file\":" + json_file(sound) + "}");
     if (!sound || !mixer_open) return 0;
+    if (stream_sound == handle) halt_stream();
     for (int c = 0; c < MIXER_CHANNELS; ++c)
         if (channel_plays(c, handle)) Mix_HaltChannel(c);
     return 0;
@@ -194,14 +247,18 @@ void sound_apply_volumes() {
     if (!mixer_open) return;
     for (int c = 0; c < MIXER_CHANNELS; ++c)
         Mix_Volume(c, mixer_volume(channel_music[c]));
+    Mix_VolumeMusic(mixer_volume(stream_is_music));
 }
 
 void sound_pause(bool paused) {
     if (!mixer_open) return;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 bool kit_probe_sound(const char* path, int64_t* frames, int* peak, KitSoundLevels* levels) {
