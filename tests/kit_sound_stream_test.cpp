@@ -80,6 +80,8 @@ class WindowSound : public ::testing::Test {
         kit_end();
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
         fs::remove_all(dir);
     }
     const std::string dir = make_temp_dir();
@@ -139,8 +141,6 @@ TEST_F(WindowSound, AStreamedTrackLoopsWithoutAGap) {
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     start("disk");
-    unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("SDL_DISKAUDIODELAY");
     // The shortest of the game's own tracks, as the game plays it.
     const std::string track =
         std::string(NUPURIKA_DATA_DIR) + "/sound/tanoshii21-110124-mukautokorotekinashi-mp3.mp3";

@@ -54,6 +54,7 @@ int kit_set_draw_target(int target) {
 }
 
 void kit_end() {
+    background_stop(); // its jobs write into the pictures and fonts
     release_images();
     release_fonts();
     release_sounds();

@@ -3,16 +3,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "kit/kit_internal.h"
 
 namespace {
-// One decoded file; its pixels are dropped when rendering is off.
+// One decoded file; its pixels are dropped when rendering is off. The window
+// decodes on the worker thread: until job has run, surface is its to write.
 struct Picture {
     std::string file;
     SDL_Surface* surface;
     int width, height;
+    long job = 0;
 };
 
 // One handle: a whole picture (tile -1) or one cell of a sliced sheet.
@@ -22,7 +25,7 @@ struct Image {
     SDL_Rect cell;
 };
 
-std::vector<Picture> pictures;
+std::deque<Picture> pictures; // a picture stays in place while the worker fills it
 std::vector<Image> images;
 
 int clamp_byte(int value) {
@@ -34,13 +37,47 @@ const Image* find_image(int handle) {
     return &images[handle];
 }
 
+// The file decoded into ARGB8888; nullptr when it is not a picture.
+SDL_Surface* decode(const char* path) {
+    SDL_Surface* loaded = load_checked_picture(path);
+    if (!loaded) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+// The window: the header is checked now and the decoding left to the worker,
+// so the window shows at once and the game's opening pause covers the work.
+// A file whose header is sound but whose body is not then draws nothing.
+int open_picture_beside(const char* path) {
+    int width = 0, height = 0;
+    if (!picture_header_sane(path, &width, &height)) return -1;
+    pictures.push_back({path, nullptr, width, height});
+    Picture* picture = &pictures.back();
+    picture->job = background_run([picture] {
+        SDL_Surface* surface = decode(picture->file.c_str());
+        // The cells were cut by the header's size; the pixels must match it.
+        if (surface && (surface->w != picture->width || surface->h != picture->height)) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+        picture->surface = surface;
+    });
+    return static_cast<int>(pictures.size()) - 1;
+}
+
+// The pixels of a picture, once the worker has made them.
+SDL_Surface* pixels_of(Picture& picture) {
+    if (picture.job) background_wait(picture.job);
+    picture.job = 0;
+    return picture.surface;
+}
+
 // Decodes the file into ARGB8888; -1 when it is missing or not a picture.
 int open_picture(const char* path) {
     if (!path) return -1;
-    SDL_Surface* loaded = load_checked_picture(path);
-    if (!loaded) return -1;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    if (!kit.options.headless) return open_picture_beside(path);
+    SDL_Surface* converted = decode(path);
     if (!converted) return -1;
     Picture picture = {path, converted, converted->w, converted->h};
     // Without rendering only the size is kept, but the decode above still
@@ -65,8 +102,8 @@ int draw_image(int x, int y, int handle, int transparent, bool mirrored) {
     const Image* image = find_image(handle);
     if (trace_on()) trace_image_draw(image, x, y, mirrored, transparent);
     if (!image || !kit_renders()) return image ? 0 : -1;
-    blit_to_back_buffer(pictures[image->picture].surface, image->cell, x, y, mirrored,
-                        transparent != 0);
+    SDL_Surface* surface = pixels_of(pictures[image->picture]);
+    if (surface) blit_to_back_buffer(surface, image->cell, x, y, mirrored, transparent != 0);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "kit/kit.h"
@@ -73,6 +74,8 @@ bool sound_header_sane(const char* path);
 // Opens a PNG or JPEG whose header shows a sensible size and decodes it;
 // nullptr for anything else (kit_picture_check.cpp).
 SDL_Surface* load_checked_picture(const char* path);
+// The same checks without decoding: the size the header declares.
+bool picture_header_sane(const char* path, int* width, int* height);
 
 // ---- software compositing (kit_blit.cpp) ----
 bool create_back_buffer();
@@ -162,7 +165,15 @@ void pad_added(int device_index);
 void pad_removed(int instance_id);
 void pads_read(uint8_t* keys, int64_t now_ms); // ORs the keys the pads hold
 
+// ---- work beside the game's thread, window only (kit_background.cpp) ----
+long background_run(std::function<void()> job); // a ticket for background_wait
+void background_wait(long ticket);              // returns once that job has run
+void background_stop();                         // runs what is queued, ends the thread
+
 // ---- sound of the port (kit_sound.cpp) ----
+// Opens the window's sound card on the worker: looking for a sound server
+// that is not running can take a good part of a second.
+void sound_open_device();
 void sound_pause(bool paused);
 void sound_apply_volumes();   // kit.prefs' volumes and mute to every channel
 int mixer_volume(bool music); // 0..MIX_MAX_VOLUME for a new play

@@ -13,7 +13,14 @@ namespace {
 // The game's largest picture is 640 x 480; these limits leave ample room.
 constexpr uint32_t MAX_SIDE = 4096;
 
-bool sane(uint32_t width, uint32_t height) {
+// The size the header declares, kept by the checks below.
+struct Size {
+    uint32_t width = 0, height = 0;
+};
+
+bool sane(uint32_t width, uint32_t height, Size* size) {
+    size->width = width;
+    size->height = height;
     return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE &&
            static_cast<uint64_t>(width) * height <= kit.options.max_picture_pixels;
 }
@@ -43,15 +50,15 @@ bool png_chunks_fit(SDL_RWops* rw, Sint64 start) {
 }
 
 // The IHDR chunk follows the 8-byte signature: length, "IHDR", width, height.
-bool png_size_sane(SDL_RWops* rw) {
+bool png_size_sane(SDL_RWops* rw, Size* size) {
     const Sint64 start = SDL_RWtell(rw);
     uint8_t head[24];
     if (!read_bytes(rw, head, sizeof head)) return false;
-    return sane(be32(head + 16), be32(head + 20)) && png_chunks_fit(rw, start);
+    return sane(be32(head + 16), be32(head + 20), size) && png_chunks_fit(rw, start);
 }
 
 // Walks the JPEG markers up to the first start-of-frame, which holds the size.
-bool jpeg_size_sane(SDL_RWops* rw) {
+bool jpeg_size_sane(SDL_RWops* rw, Size* size) {
     uint8_t soi[2];
     if (!read_bytes(rw, soi, 2) || soi[0] != 0xFF || soi[1] != 0xD8) return false;
     for (;;) {
@@ -70,24 +77,43 @@ bool jpeg_size_sane(SDL_RWops* rw) {
         if (start_of_frame) {
             uint8_t frame[5];
             if (length < 7 || !read_bytes(rw, frame, 5)) return false;
-            return sane((frame[3] << 8) | frame[4], (frame[1] << 8) | frame[2]);
+            return sane((frame[3] << 8) | frame[4], (frame[1] << 8) | frame[2], size);
         }
         if (SDL_RWseek(rw, length - 2, RW_SEEK_CUR) < 0) return false;
     }
 }
 
+// The file at its start when it is a PNG or a JPEG whose header shows a
+// sensible size; nullptr for anything else.
+SDL_RWops* open_checked(const char* path, const char** type, Size* size) {
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    if (!rw) return nullptr;
+    *type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+    const Sint64 start = SDL_RWtell(rw);
+    const bool ok = *type &&
+                    ((*type)[0] == 'P' ? png_size_sane(rw, size) : jpeg_size_sane(rw, size)) &&
+                    SDL_RWseek(rw, start, RW_SEEK_SET) == start;
+    if (ok) return rw;
+    SDL_RWclose(rw);
+    return nullptr;
+}
+
 } // namespace
 
 SDL_Surface* load_checked_picture(const char* path) {
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
-    if (!rw) return nullptr;
-    const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
-    const Sint64 start = SDL_RWtell(rw);
-    const bool ok = type && (type[0] == 'P' ? png_size_sane(rw) : jpeg_size_sane(rw)) &&
-                    SDL_RWseek(rw, start, RW_SEEK_SET) == start;
-    if (!ok) {
-        SDL_RWclose(rw);
-        return nullptr;
-    }
-    return IMG_LoadTyped_RW(rw, 1, type);
+    const char* type = nullptr;
+    Size size;
+    SDL_RWops* rw = open_checked(path, &type, &size);
+    return rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
+}
+
+bool picture_header_sane(const char* path, int* width, int* height) {
+    const char* type = nullptr;
+    Size size;
+    SDL_RWops* rw = open_checked(path, &type, &size);
+    if (!rw) return false;
+    SDL_RWclose(rw);
+    *width = static_cast<int>(size.width);
+    *height = static_cast<int>(size.height);
+    return true;
 }

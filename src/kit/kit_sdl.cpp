@@ -22,11 +22,7 @@ bool start_window() {
     }
     events_reset();
     pads_start();
-    if (!open_mixer(true)) {
-        std::fprintf(stderr, "nupurika: no sound device (%s); playing silent\n", SDL_GetError());
-        open_mixer(false);
-    }
-    sound_apply_volumes();
+    sound_open_device();
     return true;
 }
 

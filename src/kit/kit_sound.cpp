@@ -1,14 +1,16 @@
-// Sound through SDL_mixer. The window decodes the short sounds fully at load
-// (effects must start without delay) and streams the long ones, the music,
-// from their files as they play, which keeps minutes of decoded samples out of
-// memory; a stream starts at once and loops without a gap. Headless opens no
-// device and decodes only each file's header and first frames to decide
-// whether it loads.
+// Sound through SDL_mixer. The window decodes the short sounds fully (effects
+// must start without delay) and streams the long ones, the music, from their
+// files as they play, which keeps minutes of decoded samples out of memory; a
+// stream starts at once and loops without a gap. It opens the sound card and
+// reads every file on the worker thread while the game starts, so a sound is
+// accepted by its header there. Headless opens no device and decodes only
+// each file's header and first frames to decide whether it loads.
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstdio>
+#include <deque>
 
 #include "kit/kit_internal.h"
 
@@ -24,21 +26,36 @@ struct Sound {
     std::string file;
     Mix_Chunk* chunk;  // a short sound, decoded; null headless
     Mix_Music* stream; // a long one, read from its file as it plays
+    long job = 0;      // until the worker has run it, the sound is the worker's to fill
 };
 
-std::vector<Sound> sounds;
+std::deque<Sound> sounds; // a sound stays in place while the worker decodes it
 bool mixer_open = false;
 int channel_sound[MIXER_CHANNELS]; // which sound each channel plays, -1 none
 uint64_t channel_started[MIXER_CHANNELS];
 bool channel_music[MIXER_CHANNELS]; // looped plays are the music
 uint64_t plays_started = 0;
+// Until the worker has opened the sound card, the mixer is its alone.
+long device_job = 0;
 // SDL_mixer has one stream: the sound that holds it and whether it is looped.
 int stream_sound = -1;
 bool stream_is_music = false;
 
-const Sound* find_sound(int handle) {
+Sound* find_sound(int handle) {
     if (handle < 0 || handle >= static_cast<int>(sounds.size())) return nullptr;
     return &sounds[handle];
+}
+
+void wait_for_device() {
+    if (device_job) background_wait(device_job);
+    device_job = 0;
+}
+
+// A sound once the worker has read it.
+Sound& ready(Sound& sound) {
+    if (sound.job) background_wait(sound.job);
+    sound.job = 0;
+    return sound;
 }
 
 // The file of a sound as a JSON value; null for an invalid handle.
@@ -98,13 +115,21 @@ int channel_for_new_play(int handle) {
     return free_channel;
 }
 
-// The file as a stream when it lasts long enough to be music; nullptr for a
-// short sound, which is decoded instead, and for one of unknown length.
-Mix_Music* long_sound_stream(const char* path) {
-    Mix_Music* stream = Mix_LoadMUS(path);
-    if (stream && Mix_MusicDuration(stream) > STREAM_FROM_S) return stream;
-    if (stream) Mix_FreeMusic(stream);
-    return nullptr;
+// On the worker: the file as a stream when it lasts long enough to be music,
+// else decoded (as is one of unknown length). A file SDL_mixer does not
+// recognise stays silent.
+// The game's thread runs it itself when it needs the sound first, so it waits
+// for the sound card here.
+void read_sound(Sound& sound, long device) {
+    if (device) background_wait(device);
+    if (!mixer_open && !open_mixer(false)) return;
+    Mix_Music* music = Mix_LoadMUS(sound.file.c_str());
+    if (music && Mix_MusicDuration(music) > STREAM_FROM_S) {
+        sound.stream = music;
+        return;
+    }
+    if (music) Mix_FreeMusic(music);
+    sound.chunk = Mix_LoadWAV(sound.file.c_str());
 }
 
 // A play of a streamed sound takes the one stream: it replaces what the
@@ -168,7 +193,16 @@ bool open_mixer(bool real_device) {
     return true;
 }
 
+void sound_open_device() {
+    device_job = background_run([] {
+        if (open_mixer(true)) return;
+        std::fprintf(stderr, "nupurika: no sound device (%s); playing silent\n", SDL_GetError());
+        open_mixer(false);
+    });
+}
+
 void release_sounds() {
+    wait_for_device();
     if (mixer_open) {
         Mix_HaltChannel(-1);
         halt_stream();
@@ -182,34 +216,30 @@ void release_sounds() {
 }
 
 int kit_load_sound(const char* path, int, int) {
-    bool ok = false;
-    Mix_Chunk* chunk = nullptr;
-    Mix_Music* stream = nullptr;
-    if (!sound_header_sane(path)) {
-        ok = false;
-    } else if (kit.options.headless) {
-        ok = sound_file_recognised(path);
-    } else if (mixer_open || open_mixer(false)) {
-        stream = long_sound_stream(path);
-        if (!stream) chunk = Mix_LoadWAV(path);
-        ok = chunk || stream;
-    }
+    bool ok = sound_header_sane(path);
+    if (ok && kit.options.headless) ok = sound_file_recognised(path);
     if (trace_on())
         trace_add("{\"op\":\"load_sound\",\"file\":" + json_string(path) +
                   ",\"ok\":" + json_bool(ok) + "}");
     if (!ok) return -1;
-    sounds.push_back({path, chunk, stream});
+    sounds.push_back({path, nullptr, nullptr});
+    Sound* sound = &sounds.back();
+    if (!kit.options.headless)
+        sound->job = background_run([sound, device = device_job] { read_sound(*sound, device); });
     return static_cast<int>(sounds.size()) - 1;
 }
 
 int kit_play_sound(int handle, int mode, int from_start) {
-    const Sound* sound = find_sound(handle);
+    wait_for_device();
+    Sound* sound = find_sound(handle);
     if (trace_on())
         trace_add("{\"op\":\"play\",\"file\":" + json_file(sound) + ",\"mode\":" +
                   std::to_string(mode) + ",\"from_start\":" + std::to_string(from_start) + "}");
     if (!sound || !mixer_open) return sound ? 0 : -1;
+    ready(*sound);
     if (sound->stream) return play_stream(handle, sound->stream, mode, from_start);
-    if (!sound->chunk) return 0;
+    Mix_Chunk* chunk = sound->chunk;
+    if (!chunk) return 0;
     if (!from_start) {
         // Without a restart a sound already playing simply goes on.
         for (int c = 0; c < MIXER_CHANNELS; ++c)
@@ -220,13 +250,14 @@ int kit_play_sound(int handle, int mode, int from_start) {
     const int loops = mode == 3 ? -1 : 0;
     channel_music[channel] = mode == 3;
     Mix_Volume(channel, mixer_volume(mode == 3));
-    if (Mix_PlayChannel(channel, sound->chunk, loops) < 0) return -1;
+    if (Mix_PlayChannel(channel, chunk, loops) < 0) return -1;
     channel_sound[channel] = handle;
     channel_started[channel] = ++plays_started;
     return 0;
 }
 
 int kit_stop_sound(int handle) {
+    wait_for_device();
     const Sound* sound = find_sound(handle);
     if (trace_on()) trace_add("{\"op\":\"stop\",\"file\":" + json_file(sound) + "}");
     if (!sound || !mixer_open) return 0;
@@ -244,6 +275,7 @@ int mixer_volume(bool music) {
 }
 
 void sound_apply_volumes() {
+    wait_for_device();
     if (!mixer_open) return;
     for (int c = 0; c < MIXER_CHANNELS; ++c)
         Mix_Volume(c, mixer_volume(channel_music[c]));
@@ -251,6 +283,7 @@ void sound_apply_volumes() {
 }
 
 void sound_pause(bool paused) {
+    wait_for_device();
     if (!mixer_open) return;
     if (paused) {
         Mix_Pause(-1);
@@ -262,6 +295,7 @@ void sound_pause(bool paused) {
 }
 
 bool kit_probe_sound(const char* path, int64_t* frames, int* peak, KitSoundLevels* levels) {
+    wait_for_device();
     if (!sound_header_sane(path)) return false;
     const bool opened_here = !mixer_open;
     if (!open_mixer(false)) return false;

@@ -42,6 +42,7 @@ bool ttf_started = false;
 bool fontconfig_started = false;
 TTF_Font* overlay_font = nullptr; // the window overlay's own, apart from the game's
 int overlay_font_size = 0;
+long look_up_job = 0; // the window finds both faces on the worker; 0 not asked
 
 bool is_bold(int thickness) {
     return thickness >= 3;
@@ -97,6 +98,7 @@ TTF_Font* open_face(bool bold, int size) {
         if (TTF_Init() != 0) return nullptr;
         ttf_started = true;
     }
+    if (look_up_job) background_wait(look_up_job);
     FontFile& file = font_files[bold ? 1 : 0];
     if (!file.looked_up) look_up_font_file(file, bold);
     if (file.path.empty()) return nullptr;
@@ -233,6 +235,7 @@ void release_fonts() {
     fontconfig_started = false;
     for (FontFile& file : font_files)
         file = FontFile{};
+    look_up_job = 0;
 }
 
 int kit_create_font(const char*, int size, int thickness, int, int, int, int, int) {
@@ -240,6 +243,13 @@ int kit_create_font(const char*, int size, int thickness, int, int, int, int, in
         trace_add("{\"op\":\"font\",\"size\":" + std::to_string(size) +
                   ",\"thickness\":" + std::to_string(thickness) + "}");
     if (size <= 0) return -1;
+    // Fontconfig takes a while to start: the window has it find the faces
+    // during the game's opening pause rather than at the first text.
+    if (!kit.options.headless && !look_up_job)
+        look_up_job = background_run([] {
+            look_up_font_file(font_files[0], false);
+            look_up_font_file(font_files[1], true);
+        });
     fonts.push_back({size, thickness});
     return static_cast<int>(fonts.size()) - 1;
 }
