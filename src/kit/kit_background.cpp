@@ -4,6 +4,7 @@
 // only when it needs the result, and runs it itself when the worker has not
 // come to it yet, so what the first frame needs never queues behind the rest.
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -49,6 +50,10 @@ void work() {
 long background_run(std::function<void()> job) {
     std::lock_guard<std::mutex> held(lock);
     if (!worker.joinable()) {
+        // A thread still running when the program's statics go would end it
+        // with std::terminate: the kit may never have been ended.
+        static const bool stop_at_exit = std::atexit(background_stop) == 0;
+        (void)stop_at_exit;
         stopping = false;
         worker = std::thread(work);
     }
