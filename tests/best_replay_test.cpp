@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "screens/screens.h"
 #include "shell/best_replay.h"
+#include "shell/best_replay_log.h"
+#include "shell/best_score_dir.h"
+#include "shell/game_state.h"
 
 namespace fs = std::filesystem;
 
@@ -140,6 +144,37 @@ TEST(BestReplay, AReplayThatCannotBeWrittenLeavesTheBestScoreSaved) {
     EXPECT_NE(r.err.find("replay of the best score not saved"), std::string::npos) << r.err;
     EXPECT_EQ(read_file(dir + "/hiscore.dat"), "150\n");
     EXPECT_FALSE(fs::exists(dir + "/hiscore.replay"));
+}
+
+TEST(BestReplay, ARunThatOutgrowsItsBuffersKeepsNoReplayOfAnEarlierBest) {
+    const std::string dir = make_temp_dir();
+    const std::string replay = dir + "/" + BEST_REPLAY_NAME;
+    set_best_score_dir(dir);
+    const auto new_best_on = [&](long frame) {
+        ++hi_score_writes;
+        testing::internal::CaptureStderr();
+        best_log_after_scene(frame);
+        return testing::internal::GetCapturedStderr();
+    };
+    // A key that changes on every frame: one kept change a frame, until
+    // there is no room for more.
+    best_log_begin(1, {});
+    long frame = 1;
+    for (; frame <= (1 << 16) + 1; ++frame) {
+        key_hold[0x04] = frame % 2;
+        best_log_after_scene(frame);
+    }
+    write_file(replay, "the replay of an earlier best\n");
+    EXPECT_NE(new_best_on(frame).find("too long to keep the replay"), std::string::npos);
+    EXPECT_FALSE(fs::exists(replay)) << "a replay that does not match the best score was kept";
+    // The next run starts with empty buffers and keeps its replay again.
+    best_log_begin(1, {});
+    key_hold[0x04] = 0;
+    best_log_after_scene(1);
+    EXPECT_EQ(new_best_on(2), "");
+    EXPECT_NE(read_file(replay).find("# hash 2 "), std::string::npos);
+    set_best_score_dir("");
+    fs::remove_all(dir);
 }
 
 TEST(BestReplay, ReadsBackWhatItWrites) {
