@@ -128,6 +128,7 @@ class WindowTest : public ::testing::Test {
             << read_file(dir + "/openbox.log.err");
     }
     void TearDown() override {
+        stop_game(); // a test that failed half-way leaves no game running
         stop(window_manager);
         stop(xvfb);
         unsetenv("DISPLAY");
