@@ -289,14 +289,8 @@ TEST_F(WindowTest, OpensAtTwiceThePictureAndF11CoversTheScreen) {
     EXPECT_EQ(stop_game(), 0);
 }
 
-TEST_F(WindowTest, IntegerScaleShowsEveryGamePixelAsATwoByTwoBlockCentred) {
-    ASSERT_NO_FATAL_FAILURE(start_game({"--scale", "integer", "--fullscreen"}));
-    XScreen screen;
-    RgbImage picture;
-    ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
-    EXPECT_EQ(stop_game(), 0);
-
-    // 1280 x 960 at (320, 60): each game pixel one even 2 x 2 block, black around.
+// 1280 x 960 at (320, 60): each game pixel one even 2 x 2 block, black around.
+void expect_two_by_two_blocks(const XScreen& screen, const RgbImage& picture) {
     constexpr int LEFT = 320, TOP = 60;
     long uneven = 0, lit_outside = 0, same_as_game = 0;
     for (int y = 0; y < 1080; ++y)
@@ -316,6 +310,23 @@ TEST_F(WindowTest, IntegerScaleShowsEveryGamePixelAsATwoByTwoBlockCentred) {
     EXPECT_EQ(lit_outside, 0);
     // The blinking prompt may differ between the two moments; the rest may not.
     EXPECT_GT(same_as_game, 640 * 480 * 9 / 10);
+}
+
+// Drawn by the processor into the window's surface (what a virtual X server
+// gets by itself) and by SDL's OpenGL renderer (what a GPU gets).
+TEST_F(WindowTest, IntegerScaleShowsEveryGamePixelAsATwoByTwoBlockCentred) {
+    for (const char* renderer : {"", "opengl"}) {
+        SCOPED_TRACE(std::string("renderer '") + renderer + "'");
+        setenv("SDL_RENDER_DRIVER", renderer, 1);
+        std::remove((dir + "/trace.jsonl").c_str());
+        ASSERT_NO_FATAL_FAILURE(start_game({"--scale", "integer", "--fullscreen"}));
+        XScreen screen;
+        RgbImage picture;
+        ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
+        EXPECT_EQ(stop_game(), 0);
+        expect_two_by_two_blocks(screen, picture);
+    }
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 // Sharp scaling at 1920 x 1080: 1440 x 1080 at x 240, every game pixel
