@@ -89,13 +89,24 @@ while window is None and alive() and since_launch_ms() < 20000:
 if window is None:
     sys.exit(f"window: never seen ({since_launch_ms():.0f} ms after launch, game running: {alive()})")
 
+
+def colour_bytes(image):
+    """The image's colour bytes: at 32 bits a pixel the padding byte, which
+    X may fill with 0xFF even on black, is left out."""
+    data = ctypes.string_at(image.data, image.bytes_per_line * image.height)
+    if image.bits_per_pixel != 32:
+        return data
+    pad = 3 if image.byte_order == 0 else 0  # LSBFirst: B, G, R, pad
+    return b"".join(data[k::4] for k in range(4) if k != pad)
+
+
 picture_ms = None
 ZPIXMAP, ALL_PLANES = 2, 0xFFFFFFFF
 while picture_ms is None and alive() and since_launch_ms() < 20000:
     address = x11.XGetImage(display, window, 0, 0, 640, 480, ALL_PLANES, ZPIXMAP)
     if address:
         image = XImage.from_address(address)
-        if ctypes.string_at(image.data, image.bytes_per_line * image.height).strip(b"\0"):
+        if colour_bytes(image).strip(b"\0"):
             picture_ms = since_launch_ms()
         x11.XFree(image.data)
         x11.XFree(address)
