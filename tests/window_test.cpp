@@ -34,11 +34,20 @@ pid_t spawn(const std::vector<std::string>& argv, const std::string& out_path) {
     _exit(127);
 }
 
+// Asks the program to end; one that has not ended after ten seconds is killed,
+// so a test never hangs on it.
 int stop(pid_t pid) {
     if (pid <= 0) return -1;
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    for (int tenths = 0; waitpid(pid, &status, WNOHANG) == 0; ++tenths) {
+        if (tenths == 100) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
