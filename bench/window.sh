@@ -66,10 +66,7 @@ play_from=$((play_start + 60))
 play_to=$((play_from + 1875))
 
 times=$work/frame_times.txt
-launch_ns=$(date +%s%N)
-"$bin" --data-dir "$data" --input "$script" --frames $((play_to + 120)) \
-    --frame-times "$times" "$@" >/dev/null &
-game=$!
-python3 bench/window_probe.py "$launch_ns" "$game" "$times" \
-    60 $((title_frames - 10)) "$play_from" "$play_to"
-wait "$game"
+# The probe starts the game itself, once it is watching the display.
+python3 bench/window_probe.py "$times" 60 $((title_frames - 10)) "$play_from" "$play_to" \
+    "$bin" --data-dir "$data" --input "$script" --frames $((play_to + 120)) \
+    --frame-times "$times" "$@"

@@ -4,10 +4,10 @@ pays for it: launch to window and to the first picture that is not all black,
 the CPU share of one core over frame ranges (from the process's own
 accounting), peak RSS, and the frame intervals the game itself wrote with
 --frame-times. Frame ranges are read off the frame-times file as it grows.
-Usage: window_probe.py LAUNCH_NS PID TIMES_FILE TITLE_FROM TITLE_TO
-       PLAY_FROM PLAY_TO
-LAUNCH_NS is the launch time on CLOCK_REALTIME in ns. After PLAY_TO the window
-is minimised for HIDE_S seconds, which pauses the game, then shown again."""
+Usage: window_probe.py TIMES_FILE TITLE_FROM TITLE_TO PLAY_FROM PLAY_TO GAME [ARGS...]
+The probe starts the game (GAME ARGS...) once it has the display open, and
+exits with the game's status. After PLAY_TO the window is minimised for HIDE_S
+seconds, which pauses the game, then shown again."""
 import ctypes
 import ctypes.util
 import os
@@ -15,8 +15,9 @@ import subprocess
 import sys
 import time
 
-launch_ns, pid, times_path = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-title_from, title_to, play_from, play_to = map(int, sys.argv[4:8])
+times_path = sys.argv[1]
+title_from, title_to, play_from, play_to = map(int, sys.argv[2:6])
+game_command = sys.argv[6:]
 HIDE_S = 10
 ticks_per_s = os.sysconf("SC_CLK_TCK")
 
@@ -75,18 +76,94 @@ def frames_done():
 
 
 # ---- the window and its first picture ----
+# Looked for in this process by walking the window tree for a viewable window
+# whose _NET_WM_PID is the game's: a spawned xdotool takes a few hundred ms
+# on a busy machine, longer than the time being measured.
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+ulong_p = ctypes.POINTER(ctypes.c_ulong)
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ulong_p, ulong_p,
+                           ctypes.POINTER(ulong_p), ctypes.POINTER(ctypes.c_uint)]
+x11.XGetWindowProperty.argtypes = [
+    ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+    ctypes.c_ulong, ulong_p, ctypes.POINTER(ctypes.c_int), ulong_p, ulong_p,
+    ctypes.POINTER(ctypes.c_void_p)]
+x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                     ctypes.POINTER(XWindowAttributes)]
+x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
 display = x11.XOpenDisplay(None)
+# A window can go between the walk and the question asked of it: such errors
+# are no reason to stop.
+ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+x11.XSetErrorHandler(ctypes.cast(ignore_errors, ctypes.c_void_p))
+WM_PID = x11.XInternAtom(display, b"_NET_WM_PID", 0)
+IS_VIEWABLE = 2
+
+
+def window_pid(window):
+    kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+    count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+    if x11.XGetWindowProperty(display, window, WM_PID, 0, 1, 0, 0, ctypes.byref(kind),
+                              ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after),
+                              ctypes.byref(data)) != 0 or not data.value:
+        return None
+    found = ctypes.cast(data, ulong_p)[0] if count.value == 1 and fmt.value == 32 else None
+    x11.XFree(data)
+    return found
+
+
+def game_window(parent, depth=0):
+    """The game's viewable window under parent (window managers add a frame
+    or two around it)."""
+    root, up, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ulong_p(), ctypes.c_uint()
+    if not x11.XQueryTree(display, parent, ctypes.byref(root), ctypes.byref(up),
+                          ctypes.byref(children), ctypes.byref(count)):
+        return None
+    kids = [children[i] for i in range(count.value)]
+    if children:
+        x11.XFree(children)
+    for kid in kids:
+        attributes = XWindowAttributes()
+        if not x11.XGetWindowAttributes(display, kid, ctypes.byref(attributes)) or \
+                attributes.map_state != IS_VIEWABLE:
+            continue
+        if window_pid(kid) == int(pid):
+            return kid
+        if depth < 2:
+            found = game_window(kid, depth + 1)
+            if found:
+                return found
+    return None
+
+
+root_window = x11.XDefaultRootWindow(display)
+launch_ns = time.time_ns()
+game = subprocess.Popen(game_command, stdout=subprocess.DEVNULL)
+pid = str(game.pid)
 window = None
 while window is None and alive() and since_launch_ms() < 20000:
-    # By the process: xdotool's name match fails on non-ASCII titles.
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid],
-                           capture_output=True, text=True).stdout.split()
-    if found:
-        window = int(found[0])
-        window_ms = since_launch_ms()
-    else:
+    window = game_window(root_window)
+    if window is None:
         time.sleep(0.002)
+    else:
+        window_ms = since_launch_ms()
 if window is None:
+    game.kill()
     sys.exit(f"window: never seen ({since_launch_ms():.0f} ms after launch, game running: {alive()})")
 
 
@@ -170,3 +247,4 @@ print(f"CPU, minimised (paused):   {share(marks['hide_from'], marks['hide_to']):
 print(f"peak RSS:                  {peak_mb:.1f} MB")
 print(f"frame intervals, title:    {describe(intervals(title_from + 1, title_to))}")
 print(f"frame intervals, play:     {describe(intervals(play_from + 1, play_to))}")
+sys.exit(game.wait())

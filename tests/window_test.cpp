@@ -134,7 +134,9 @@ class WindowTest : public ::testing::Test {
                        0;
             },
             60))
-            << read_file(dir + "/openbox.log.err");
+            << "openbox " << (waitpid(window_manager, nullptr, WNOHANG) == 0 ? "runs" : "has ended")
+            << " on " << display << "\n"
+            << read_file(dir + "/openbox.log") << read_file(dir + "/openbox.log.err");
     }
     void TearDown() override {
         stop_game(); // a test that failed half-way leaves no game running
