@@ -45,9 +45,12 @@ void load_and_draw(const std::string& path, const Shape& shape) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int runs = 0;
-    // Each load keeps its picture until the kit ends; fuzz/run.sh caps every
-    // allocation, so sixteen inputs' pictures stay far below the memory limit.
-    if (runs++ % 16 == 0) start_fuzz_kit(true);
+    // Each load keeps its picture until the kit ends. The fuzz kit takes
+    // pictures up to 640 x 480 (2.4 MB for the two loads of an input), so 256
+    // inputs keep at most 630 MB, well below the memory limit. Restarting
+    // more often cost a third of the time: every restart makes the back
+    // buffer anew, and its fresh pages are slow to fault in.
+    if (runs++ % 256 == 0) start_fuzz_kit(true);
     kit_set_brightness(255, 255, 255);
     const Shape& shape = SHAPES[size % (sizeof SHAPES / sizeof SHAPES[0])];
     // The kit tells PNG from JPEG by the bytes, not the name: one file serves.

@@ -21,6 +21,15 @@ bool in_range(uint8_t code, uint8_t first, uint8_t last) {
     return code >= first && code <= last;
 }
 
+// Every object code lies in 63..175; most cells hold tiles outside it, and a
+// map as large as the grid has a million cells, so they are passed over with
+// one test each.
+constexpr uint8_t FIRST_OBJECT_CODE = TILE_HIDDEN_BLOCK;
+constexpr uint8_t LAST_OBJECT_CODE = LAST_PLATFORM_CODE;
+static_assert(FIRST_OBJECT_CODE <= FIRST_PICKUP_CODE && FIRST_OBJECT_CODE <= FIRST_BLOCK_CODE);
+static_assert(LAST_OBJECT_CODE >= LAST_ENEMY_CODE && LAST_OBJECT_CODE >= LAST_PICKUP_CODE);
+static_assert(TILE_PLAYER_START >= FIRST_OBJECT_CODE && TILE_PLAYER_START <= LAST_OBJECT_CODE);
+
 void spawn_platform(int row, int col, uint8_t code) {
     MovingPlatform* slot = first_free_slot(platforms);
     if (slot) {
@@ -54,8 +63,7 @@ void spawn_item_block(int row, int col, uint8_t code) {
     }
 }
 
-void spawn_cell(int row, int col) {
-    const uint8_t code = tile_at(row, col);
+void spawn_cell(int row, int col, uint8_t code) {
     if (code == TILE_PLAYER_START) {
         player.pos_x = col * TILE_SIZE;
         player.pos_y = row * TILE_SIZE - 16;
@@ -82,7 +90,13 @@ void spawn_from_map() {
         platform.active = false;
     for (ItemBlock& block : item_blocks)
         block.active = false;
-    for (int row = 0; row < map_height; ++row)
+    // The map never exceeds the grid, so its rows are read directly; a cell is
+    // read as the walk reaches it, after any platform to its left has cleared it.
+    for (int row = 0; row < map_height; ++row) {
+        const uint8_t* cells = tile_map[row];
         for (int col = 0; col < map_width; ++col)
-            spawn_cell(row, col);
+            if (static_cast<uint8_t>(cells[col] - FIRST_OBJECT_CODE) <=
+                LAST_OBJECT_CODE - FIRST_OBJECT_CODE)
+                spawn_cell(row, col, cells[col]);
+    }
 }
