@@ -3,10 +3,12 @@
 // opening pause covers the work. What the game draws must not change.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_support.h"
@@ -108,6 +110,21 @@ TEST_F(WindowLoading, EndingWithDecodesQueuedIsClean) {
     const int picture = kit_load_image(kit_fixture("sprite.png").c_str(), 0);
     EXPECT_EQ(picture, 0); // handles start afresh with the new kit
     EXPECT_EQ(kit_draw_image(0, 0, picture, 1), 0);
+}
+
+// The opening pause takes in the start-up: a wait before the first frame ends
+// where the clock, which starts no later than the kit, stands at its length.
+// Once a frame is shown a wait lasts its whole length again.
+TEST_F(WindowLoading, TheOpeningPauseTakesInTheStartUp) {
+    start_kit(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400)); // loading, say
+    kit_wait_ms(1000);
+    // Counted from its call, the pause would end at 1400 ms or later.
+    EXPECT_LT(kit_now_ms(), 1300);
+    kit_present();
+    const int32_t before = kit_now_ms();
+    kit_wait_ms(200);
+    EXPECT_GE(kit_now_ms() - before, 200);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ void kit_configure(const KitOptions& options) {
     reset_frame_times();
     reset_clock_readings();
     kit.ended = false;
+    kit.shown_a_frame = false;
 }
 
 int kit_init() {
@@ -72,7 +73,9 @@ int kit_pump_messages() {
 }
 
 void kit_present() {
-    if (kit.running) kit.backend->present();
+    if (!kit.running) return;
+    kit.backend->present();
+    kit.shown_a_frame = true;
 }
 
 int64_t kit_now_us() {

@@ -47,6 +47,7 @@ struct KitState {
     const KitBackend* backend = &kit_headless_backend;
     bool running = false;               // between kit_init and kit_end
     bool ended = false;                 // kit_end ran, or the window was closed
+    bool shown_a_frame = false;         // a frame was presented since kit_configure
     SDL_Surface* back_buffer = nullptr; // 640 x 480 ARGB8888; null with rendering off
     KitModulation modulation;
     int blend_mode = 0;

@@ -38,7 +38,11 @@ void present_window() {
 }
 
 void wait_with_events(int ms) {
-    const int64_t until = real_now_us() + int64_t{ms} * 1000;
+    // Until the first picture a pause ends where the game's clock will stand
+    // after it, on a clock that started at launch: the window's opening and
+    // the loading then happen within the opening pause instead of before it.
+    const int64_t from = kit.shown_a_frame ? real_now_us() : kit_clock_state();
+    const int64_t until = from + int64_t{ms} * 1000;
     for (;;) {
         if (!pump_window()) return;
         const int64_t left = until - real_now_us();
