@@ -4,7 +4,9 @@
 # stage 1 driven by an input script, then 10 s with the window minimised
 # (which pauses the game). Prints the CPU share of one core in each part,
 # peak RSS, the times from launch to the window and to the first picture, and
-# the frame intervals (mean, p50, p99, max) from the game's own --frame-times.
+# the frame intervals (mean, p50, p99, max) from the game's own --frame-times,
+# and last the same for a bare loop that only sleeps as the game's pacing
+# does: what the machine's timer gives with no game at all.
 # Usage: bench/window.sh [build-dir] [extra game options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,3 +72,5 @@ times=$work/frame_times.txt
 python3 bench/window_probe.py "$times" 60 $((title_frames - 10)) "$play_from" "$play_to" \
     "$bin" --data-dir "$data" --input "$script" --frames $((play_to + 120)) \
     --frame-times "$times" "$@"
+cc -O2 -o "$work/timer_control" bench/timer_control.c
+echo "frame intervals, bare timer: $("$work/timer_control" 1875)"

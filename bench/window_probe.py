@@ -235,8 +235,10 @@ def describe(values):
         return values[min(len(values) - 1, int(q * len(values)))]
     mean = sum(values) / len(values)
     late = sum(1 for v in values if v > 17.0)
+    very_late = sum(1 for v in values if v > 18.0)
     return (f"mean {mean:.3f}  p50 {pick(0.5):.3f}  p99 {pick(0.99):.3f}  "
-            f"max {values[-1]:.3f} ms  ({len(values)} frames, {late} over 17 ms)")
+            f"max {values[-1]:.3f} ms  ({len(values)} frames, {late} over 17 ms, "
+            f"{very_late} over 18 ms)")
 
 
 print(f"launch to window:          {window_ms:.0f} ms")
