@@ -1,8 +1,10 @@
 // One worker thread beside the game's, so the window can open its sound card,
 // decode pictures and sounds and find its fonts while the game waits out its
-// opening pause. Jobs run in the order given; the game's thread waits for one
-// only when it needs the result, and runs it itself when the worker has not
-// come to it yet, so what the first frame needs never queues behind the rest.
+// opening pause. Jobs run in the order given, all of them on the worker: the
+// decoders' libraries set themselves up lazily without a lock, so two decodes
+// must never run at once. The game's thread waits for a job only when it needs
+// the result, and moves it to the front when the worker has not come to it
+// yet, so what the first frame needs never queues behind the rest.
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -25,6 +27,7 @@ std::set<long> unfinished; // queued or running
 std::thread worker;
 long given = 0; // never reset, so a ticket from an earlier start is simply done
 bool stopping = false;
+thread_local bool on_worker = false;
 
 // Runs a job taken off the queue, with the lock held on entry and on return.
 void run(Job job, std::unique_lock<std::mutex>& held) {
@@ -36,6 +39,7 @@ void run(Job job, std::unique_lock<std::mutex>& held) {
 }
 
 void work() {
+    on_worker = true;
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
         changed.wait(held, [] { return stopping || !queue.empty(); });
@@ -63,16 +67,25 @@ long background_run(std::function<void()> job) {
     return given;
 }
 
-void background_wait(long ticket) {
+void background_wait(long& ticket) {
+    const long wanted = ticket;
+    ticket = 0;
+    if (!wanted) return;
     std::unique_lock<std::mutex> held(lock);
     for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (it->ticket != ticket) continue;
+        if (it->ticket != wanted) continue;
         Job job = std::move(*it);
         queue.erase(it);
-        run(std::move(job), held);
-        return;
+        // A job that needs an earlier one (a sound needs the sound card) runs
+        // it on the spot; the worker could never come to it while it waits.
+        if (on_worker) {
+            run(std::move(job), held);
+            return;
+        }
+        queue.push_front(std::move(job));
+        break;
     }
-    changed.wait(held, [ticket] { return unfinished.count(ticket) == 0; });
+    changed.wait(held, [wanted] { return unfinished.count(wanted) == 0; });
 }
 
 void background_stop() {

@@ -68,8 +68,7 @@ int open_picture_beside(const char* path) {
 
 // The pixels of a picture, once the worker has made them.
 SDL_Surface* pixels_of(Picture& picture) {
-    if (picture.job) background_wait(picture.job);
-    picture.job = 0;
+    background_wait(picture.job);
     return picture.surface;
 }
 

@@ -168,8 +168,9 @@ void pads_read(uint8_t* keys, int64_t now_ms); // ORs the keys the pads hold
 
 // ---- work beside the game's thread, window only (kit_background.cpp) ----
 long background_run(std::function<void()> job); // a ticket for background_wait
-void background_wait(long ticket);              // returns once that job has run
-void background_stop();                         // runs what is queued, ends the thread
+// Returns once that job has run and sets the ticket to 0; a ticket of 0 is done.
+void background_wait(long& ticket);
+void background_stop(); // runs what is queued, ends the thread
 
 // ---- sound of the port (kit_sound.cpp) ----
 // Opens the window's sound card on the worker: looking for a sound server

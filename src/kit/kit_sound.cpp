@@ -47,14 +47,12 @@ Sound* find_sound(int handle) {
 }
 
 void wait_for_device() {
-    if (device_job) background_wait(device_job);
-    device_job = 0;
+    background_wait(device_job);
 }
 
 // A sound once the worker has read it.
 Sound& ready(Sound& sound) {
-    if (sound.job) background_wait(sound.job);
-    sound.job = 0;
+    background_wait(sound.job);
     return sound;
 }
 
@@ -117,12 +115,12 @@ int channel_for_new_play(int handle) {
 
 // On the worker: the file as a stream when it lasts long enough to be music,
 // else decoded (as is one of unknown length). A file SDL_mixer does not
-// recognise stays silent.
-// The game's thread runs it itself when it needs the sound first, so it waits
-// for the sound card here.
+// recognise stays silent, as does every sound when neither the sound card nor
+// the dummy device opened (the game's thread reads mixer_open meanwhile).
+// The game's thread can move it ahead of the sound card, so it waits for it.
 void read_sound(Sound& sound, long device) {
-    if (device) background_wait(device);
-    if (!mixer_open && !open_mixer(false)) return;
+    background_wait(device);
+    if (!mixer_open) return;
     Mix_Music* music = Mix_LoadMUS(sound.file.c_str());
     if (music && Mix_MusicDuration(music) > STREAM_FROM_S) {
         sound.stream = music;

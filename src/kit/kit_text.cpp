@@ -42,7 +42,10 @@ bool ttf_started = false;
 bool fontconfig_started = false;
 TTF_Font* overlay_font = nullptr; // the window overlay's own, apart from the game's
 int overlay_font_size = 0;
-long look_up_job = 0; // the window finds both faces on the worker; 0 not asked
+// The window finds both faces on the worker, once a start; the ticket is
+// cleared once the game's thread has waited for it.
+bool look_up_asked = false;
+long look_up_job = 0;
 
 bool is_bold(int thickness) {
     return thickness >= 3;
@@ -98,7 +101,7 @@ TTF_Font* open_face(bool bold, int size) {
         if (TTF_Init() != 0) return nullptr;
         ttf_started = true;
     }
-    if (look_up_job) background_wait(look_up_job);
+    background_wait(look_up_job);
     FontFile& file = font_files[bold ? 1 : 0];
     if (!file.looked_up) look_up_font_file(file, bold);
     if (file.path.empty()) return nullptr;
@@ -235,6 +238,7 @@ void release_fonts() {
     fontconfig_started = false;
     for (FontFile& file : font_files)
         file = FontFile{};
+    look_up_asked = false;
     look_up_job = 0;
 }
 
@@ -245,11 +249,13 @@ int kit_create_font(const char*, int size, int thickness, int, int, int, int, in
     if (size <= 0) return -1;
     // Fontconfig takes a while to start: the window has it find the faces
     // during the game's opening pause rather than at the first text.
-    if (!kit.options.headless && !look_up_job)
+    if (!kit.options.headless && !look_up_asked) {
+        look_up_asked = true;
         look_up_job = background_run([] {
             look_up_font_file(font_files[0], false);
             look_up_font_file(font_files[1], true);
         });
+    }
     fonts.push_back({size, thickness});
     return static_cast<int>(fonts.size()) - 1;
 }
