@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "kit/kit_internal.h"
 
 namespace {
 bool start_window() {
     kit.init_error.clear();
+    // The game reads keys, never text, so the input method SDL opens under X
+    // need not parse the locale's thousands of compose sequences: that took
+    // about 15 of the 40-60 ms SDL_Init spends before the window can open.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         kit.init_error = SDL_GetError();
         return false;
