@@ -20,7 +20,7 @@ struct KitBackend {
     void (*stop)();              // releases what start opened
     bool (*pump)();              // handles pending events; false once the window was closed
     void (*present)();           // shows the back buffer
-    void (*reset_clock)();       // the clock reads 0 from here on
+    void (*reset_clock)();       // the clock reads 0 from here on (a window's first: from launch)
     int64_t (*now_us)();         // clock since start
     void (*sleep_us)(int64_t);   // frame pacing
     void (*wait_ms)(int);        // pause that keeps the window alive
@@ -202,7 +202,7 @@ void frame_graph_release(); // before the renderer goes
 SDL_Surface* render_overlay_text(const std::string& text, int size);
 
 // ---- the window's clock (kit_real_clock.cpp) ----
-void reset_real_clock();            // reads 0 from here on
+void reset_real_clock();            // reads 0 from here on, the process's first from its launch
 int64_t real_now_us();              // since the reset
 void sleep_real_us(int64_t us);     // to the deadline us from now, on the monotonic clock
 void clock_stand_still(int64_t us); // the clock skips a pause of us microseconds
