@@ -9,7 +9,7 @@
 #include "../tools/soak/invariants.h"
 #include "fuzz_support.h"
 #include "player/player_state.h"
-#include "shell/best_replay.h"
+#include "port/best_replay.h"
 #include "shell/game_state.h"
 #include "shell/session.h"
 #include "world/world.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "shell/input_script.h"
+#include "port/input_script.h"
 
 namespace {
 

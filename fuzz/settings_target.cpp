@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "shell/settings.h"
+#include "port/settings.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "cli_support.h"
 #include "kit/kit.h"
 #include "player/player_state.h"
+#include "port/save_notice.h"
 #include "screens/screens.h"
 #include "screens_support.h"
 #include "shell/game_state.h"
-#include "shell/save_notice.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "port/best_replay.h"
+#include "port/best_replay_log.h"
 #include "screens/screens.h"
-#include "shell/best_replay.h"
-#include "shell/best_replay_log.h"
-#include "shell/best_score_dir.h"
+#include "shell/best_score_files.h"
 #include "shell/game_state.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "cli_support.h"
-#include "shell/settings.h"
+#include "port/settings.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "port/trace.h"
 #include "shell/session.h"
 #include "shell/snapshot.h"
-#include "shell/trace.h"
 #include "test_support.h"
 
 TEST(StateLists, MiniGameStartValues) {

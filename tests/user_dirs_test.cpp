@@ -7,7 +7,8 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "shell/user_dirs.h"
+#include "port/user_dirs.h"
+#include "shell/make_user_dir.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "player/player_state.h"
 #include "screens/screens.h"
-#include "shell/best_score_dir.h"
+#include "shell/best_score_files.h"
 
 namespace {
 

@@ -55,6 +55,6 @@ void run_game_over();                   // interlude frame with no lives: score 
 void load_hi_score();                   // reads hiscore.dat into hi_score when it holds a number
 void save_hi_score();                   // writes score to hiscore.dat through a temporary file
 bool read_hi_score_file(int& value);    // the number in hiscore.dat; false when it holds none
-// How many times this run has written hiscore.dat. Not game state: the shell
+// How many times this run has written hiscore.dat. Not game state: the port
 // watches it to keep the replay of each new best score beside the file.
 extern long hi_score_writes;

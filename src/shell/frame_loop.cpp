@@ -4,7 +4,6 @@
 #include "screens/screens.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
-#include "shell/save_notice.h"
 #include "world/world.h"
 
 namespace {
@@ -61,7 +60,6 @@ bool run_frame_scene() {
     default:
         break;
     }
-    show_save_notice();
     return true;
 }
 

@@ -3,9 +3,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "shell/best_score_dir.h"
+#include "port/input_script.h"
+#include "shell/best_score_files.h"
 #include "shell/game_state.h"
-#include "shell/input_script.h"
 #include "shell/session.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "player/player_state.h"
+#include "port/input_script.h"
+#include "port/trace.h"
 #include "shell/game_state.h"
-#include "shell/input_script.h"
 #include "shell/session.h"
-#include "shell/trace.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "invariants.h"
 #include "kit/kit.h"
 #include "player/player_state.h"
+#include "port/input_script.h"
 #include "random_player.h"
 #include "replay_player.h"
 #include "screens/screens.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
-#include "shell/input_script.h"
 #include "shell/session.h"
 #include "world/world.h"
 

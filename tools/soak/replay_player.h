@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "port/input_script.h"
 #include "random_player.h"
-#include "shell/input_script.h"
 #include "shell/snapshot.h"
 
 enum class ReplayPhase {

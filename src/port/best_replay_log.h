@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "shell/best_replay.h"
+#include "port/best_replay.h"
 
 // Before frame 1: the run's seed and start-up options (start.best is taken
 // from the title on frame 1).

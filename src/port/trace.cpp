@@ -1,4 +1,4 @@
-#include "shell/trace.h"
+#include "port/trace.h"
 
 #include <cstdio>
 #include <cstring>

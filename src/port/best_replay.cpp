@@ -1,4 +1,4 @@
-#include "shell/best_replay.h"
+#include "port/best_replay.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/options.h"
+#include "port/options.h"
 
 #include <cerrno>
 #include <climits>

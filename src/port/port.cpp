@@ -1,4 +1,4 @@
-#include "shell/port.h"
+#include "port/port.h"
 
 #include <climits>
 #include <ctime>
@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include "kit/kit.h"
-#include "shell/settings.h"
-#include "shell/user_dirs.h"
+#include "port/settings.h"
+#include "port/user_dirs.h"
+#include "shell/make_user_dir.h"
 
 namespace {
 

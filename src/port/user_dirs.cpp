@@ -1,9 +1,7 @@
-#include "shell/user_dirs.h"
+#include "port/user_dirs.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,23 +35,4 @@ std::string user_screenshot_dir() {
     const char* pictures = std::getenv("XDG_PICTURES_DIR");
     if (pictures && pictures[0] == '/') return std::string(pictures) + "/nupurika";
     return user_data_dir() + "/screenshots";
-}
-
-bool make_user_dir(const std::string& path) {
-    if (path.empty()) {
-        errno = ENOENT;
-        return false;
-    }
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) break;
-    }
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) return false;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    return true;
 }

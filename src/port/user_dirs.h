@@ -11,6 +11,3 @@ std::string user_config_dir();
 std::string user_data_dir();
 // $XDG_PICTURES_DIR/nupurika, else the data folder's screenshots/.
 std::string user_screenshot_dir();
-// Creates the folder and any missing parents; new folders get mode 0700.
-// False (with errno set) when it cannot be made.
-bool make_user_dir(const std::string& path);

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/input_script.h"
+#include "port/input_script.h"
 
 constexpr const char* BEST_REPLAY_NAME = "hiscore.replay";
 

@@ -1,4 +1,4 @@
-#include "shell/input_script.h"
+#include "port/input_script.h"
 
 #include <algorithm>
 #include <cctype>

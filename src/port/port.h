@@ -2,7 +2,7 @@
 // window icon, pad mappings and screenshots in the player's own folders.
 #pragma once
 
-#include "shell/options.h"
+#include "port/options.h"
 
 // Before kit_init: reads settings.ini, lets the command line win, and lends
 // the kit its hooks. Does nothing for a headless run, which stays the same

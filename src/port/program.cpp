@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "port/program.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,18 +7,19 @@
 #include <thread>
 
 #include "kit/kit.h"
+#include "port/best_replay_log.h"
+#include "port/best_score_place.h"
+#include "port/check_best.h"
+#include "port/data_folder.h"
+#include "port/input_script.h"
+#include "port/options.h"
+#include "port/port.h"
+#include "port/save_notice.h"
+#include "port/settings.h"
+#include "port/trace.h"
 #include "shell/assets.h"
-#include "shell/best_replay_log.h"
-#include "shell/best_score_dir.h"
-#include "shell/check_best.h"
-#include "shell/data_folder.h"
 #include "shell/game_state.h"
-#include "shell/input_script.h"
-#include "shell/options.h"
-#include "shell/port.h"
 #include "shell/session.h"
-#include "shell/settings.h"
-#include "shell/trace.h"
 #include "world/world.h"
 
 namespace {
@@ -35,6 +36,9 @@ struct Harness final : FrameHooks {
     bool diverged = false; // a checkpoint of the script did not hold
 
     void after_scene() override {
+        // First: the notice reads the clock, and a recording replays the
+        // frame's clock readings by their order.
+        show_save_notice();
         if (recorder.file) {
             record_frame(recorder, frame, key_hold);
             record_hash(recorder, frame, state_hash());

@@ -1,4 +1,4 @@
-#include "shell/check_best.h"
+#include "port/check_best.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -11,12 +11,12 @@
 #include <string>
 
 #include "player/player_state.h"
+#include "port/best_replay.h"
+#include "port/trace.h"
 #include "screens/screens.h"
 #include "shell/assets.h"
-#include "shell/best_replay.h"
-#include "shell/best_score_dir.h"
+#include "shell/best_score_files.h"
 #include "shell/session.h"
-#include "shell/trace.h"
 
 namespace {
 

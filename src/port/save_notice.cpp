@@ -1,4 +1,4 @@
-#include "shell/save_notice.h"
+#include "port/save_notice.h"
 
 #include <climits>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "kit/kit.h"
 #include "screens/screens.h"
-#include "shell/best_score_dir.h"
+#include "shell/best_score_files.h"
 #include "shell/game_state.h"
 
 namespace {

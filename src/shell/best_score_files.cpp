@@ -1,11 +1,11 @@
-#include "shell/best_score_dir.h"
+#include "shell/best_score_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "shell/user_dirs.h"
+#include "shell/make_user_dir.h"
 
 namespace {
 
@@ -24,12 +24,6 @@ bool write_all(int fd, const char* text, size_t length) {
 }
 
 } // namespace
-
-void choose_best_score_dir(DataPlace place) {
-    const bool keep_in_data =
-        place == DataPlace::GIVEN || (place != DataPlace::INSTALLED && access(".", W_OK) == 0);
-    folder = keep_in_data ? "" : user_data_dir();
-}
 
 void set_best_score_dir(const std::string& dir) {
     folder = dir;

@@ -1,4 +1,4 @@
-#include "shell/data_folder.h"
+#include "port/data_folder.h"
 
 #include <cerrno>
 #include <climits>

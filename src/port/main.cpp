@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "port/program.h"
 
 int main(int argc, char** argv) {
     return run_program(argc, argv);

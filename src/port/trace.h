@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/input_script.h"
+#include "port/input_script.h"
 
 // The JSON object of the frame, kit calls included (kit_calls is the text
 // kit_trace_take returned, without brackets).

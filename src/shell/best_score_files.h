@@ -1,17 +1,9 @@
 // The folder of the best-score files: hiscore.dat and every file kept beside
-// it. The game reads and writes them only through best_score_path, so the
-// shell alone decides where they live.
+// it. The game reads and writes them only through best_score_path; the
+// program decides the folder once at start (port/best_score_place.h).
 #pragma once
 
 #include <string>
-
-#include "shell/data_folder.h"
-
-// The data folder keeps the best score when it was named with --data-dir, or
-// is the working folder or the build's folder and can be written. An
-// installed data folder is shared by every player and never written: the
-// player's own data folder ($XDG_DATA_HOME/nupurika) keeps it instead.
-void choose_best_score_dir(DataPlace place);
 
 // "" means the working folder (the data folder once entered).
 void set_best_score_dir(const std::string& dir);

@@ -1,4 +1,4 @@
-#include "shell/best_replay_log.h"
+#include "port/best_replay_log.h"
 
 #include <unistd.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 
 #include "player/player_state.h"
+#include "port/trace.h"
 #include "screens/screens.h"
-#include "shell/best_score_dir.h"
+#include "shell/best_score_files.h"
 #include "shell/game_state.h"
-#include "shell/trace.h"
 
 namespace {
 

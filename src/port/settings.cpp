@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "port/settings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "shell/user_dirs.h"
+#include "shell/make_user_dir.h"
 
 namespace {
 
