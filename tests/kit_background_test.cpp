@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 

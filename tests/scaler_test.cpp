@@ -3,7 +3,7 @@
 // place and without changing a flat colour; nearest never blends.
 #include <gtest/gtest.h>
 
-#include "kit/kit_scaler.h"
+#include "kit/sdl/kit_scaler.h"
 
 namespace {
 constexpr int W = 640, H = 480;

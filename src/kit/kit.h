@@ -1,8 +1,8 @@
 // The platform facade. Game code reaches the window, pictures, text, sound,
 // keyboard, clock and random numbers only through these calls; no SDL type
 // crosses this header. One backend is chosen at start (kit_configure):
-// windowed over SDL2 (kit_sdl.cpp) or headless with a virtual clock
-// (kit_headless.cpp). Both composite the picture in software, so a headless
+// windowed over SDL2 (kit/sdl/) or headless with a virtual clock
+// (kit/headless/). Both composite the picture in software, so a headless
 // screenshot shows exactly what the window shows.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit_letterbox.h"
+#include "kit/sdl/kit_letterbox.h"
 
 using KitColour = uint32_t;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit_letterbox.h"
+#include "kit/sdl/kit_letterbox.h"
 
 struct FrameFile {
     long frame;       // after this frame

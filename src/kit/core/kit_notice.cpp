@@ -2,7 +2,7 @@
 // things the player must hear about (a best score that could not be saved,
 // the volume, a screenshot's name, a pad coming or going). The overlay draws
 // it; it never enters the back buffer, so screenshots and traces never show it.
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // What the window shows over the picture and nowhere else: the notice on
-// show (kit_notice.cpp), the dimming of a pause with 一時停止, and layers
-// other parts of the kit add.
+// show (kit/core/kit_notice.cpp), the dimming of a pause with 一時停止, and
+// layers other parts of the kit add.
 // It is drawn at the window's own resolution after the picture, so the back
 // buffer, the screenshots and the goldens never contain it.
 #include <algorithm>
 
-#include "kit/kit_internal.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 constexpr int NOTICE_MS = 2000;

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 // One decoded file; its pixels are dropped when rendering is off. The window

@@ -1,7 +1,7 @@
 // Recording of kit calls as JSON objects, for frame traces and tests.
 #include <cstdio>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 bool recording = false;

@@ -1,5 +1,5 @@
 // SDL scancodes to the DirectInput scan-code numbering the game reads keys by.
-#include "kit/kit_internal.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 struct KeyCode {

@@ -4,7 +4,7 @@
 // frame number and the interval in milliseconds with three decimals).
 #include <cstdio>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 std::FILE* times_file = nullptr;

@@ -4,7 +4,7 @@
 // a layer of the overlay, so no screenshot, golden or headless picture has it.
 #include <algorithm>
 
-#include "kit/kit_internal.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 constexpr int64_t SPAN_US = 33333; // the graph's height: two frames

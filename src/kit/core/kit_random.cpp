@@ -2,7 +2,7 @@
 // with every compiler and standard library.
 #include <limits>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 uint64_t random_state = 1;

@@ -7,7 +7,7 @@
 
 #include <SDL_image.h>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 constexpr uint32_t OPAQUE_BLACK = 0xFF000000u;

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kit/kit_internal.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 constexpr int VOLUME_STEP = 10;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kit/kit_internal.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 constexpr Uint32 POINTER_IDLE_MS = 2000;

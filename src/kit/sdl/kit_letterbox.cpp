@@ -1,4 +1,4 @@
-#include "kit/kit_letterbox.h"
+#include "kit/sdl/kit_letterbox.h"
 
 #include <algorithm>
 #include <cstdint>

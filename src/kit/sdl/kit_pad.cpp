@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kit/kit_internal.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 constexpr int MAX_PADS = 8;

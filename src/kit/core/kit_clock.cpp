@@ -4,7 +4,7 @@
 // the readings that differ are kept for the frame, so a recording can write
 // them, and a headless replay that is handed them gives them back. A window's
 // run then replays headless to the same state, its slow frames included.
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 int64_t expected_us = 0;

@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 struct Job {

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 struct FontFile {

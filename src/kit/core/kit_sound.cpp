@@ -1,18 +1,18 @@
 // Sound through SDL_mixer. The window decodes the short sounds fully (effects
 // must start without delay) and streams the long ones, the music, from their
 // files as they play, which keeps minutes of decoded samples out of memory; a
-// stream starts at once and loops without a gap. It opens the sound card and
-// reads every file on the worker thread while the game starts, so a sound is
-// accepted by its header there. Headless opens no device and decodes only
-// each file's header and first frames to decide whether it loads.
+// stream starts at once and loops without a gap. It opens the sound card
+// (kit/sdl/kit_sound_device.cpp) and reads every file on the worker thread
+// while the game starts, so a sound is accepted by its header there.
+// Headless opens no device and decodes only each file's header and first
+// frames to decide whether it loads.
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 constexpr int MIXER_CHANNELS = 64;
@@ -35,8 +35,6 @@ int channel_sound[MIXER_CHANNELS]; // which sound each channel plays, -1 none
 uint64_t channel_started[MIXER_CHANNELS];
 bool channel_music[MIXER_CHANNELS]; // looped plays are the music
 uint64_t plays_started = 0;
-// Until the worker has opened the sound card, the mixer is its alone.
-long device_job = 0;
 // SDL_mixer has one stream: the sound that holds it and whether it is looped.
 int stream_sound = -1;
 bool stream_is_music = false;
@@ -47,7 +45,7 @@ Sound* find_sound(int handle) {
 }
 
 void wait_for_device() {
-    background_wait(device_job);
+    background_wait(sound_device_job);
 }
 
 // A sound once the worker has read it.
@@ -171,6 +169,8 @@ KitSoundLevels levels_of(const Mix_Chunk* chunk, int rate) {
 }
 } // namespace
 
+long sound_device_job = 0;
+
 bool open_mixer(bool real_device) {
     if (mixer_open) return true;
     // The dummy driver takes the place of a sound card: SDL_mixer's decoders
@@ -191,12 +191,9 @@ bool open_mixer(bool real_device) {
     return true;
 }
 
-void sound_open_device() {
-    device_job = background_run([] {
-        if (open_mixer(true)) return;
-        std::fprintf(stderr, "nupurika: no sound device (%s); playing silent\n", SDL_GetError());
-        open_mixer(false);
-    });
+bool mixer_ready() {
+    wait_for_device();
+    return mixer_open;
 }
 
 void release_sounds() {
@@ -223,7 +220,8 @@ int kit_load_sound(const char* path, int, int) {
     sounds.push_back({path, nullptr, nullptr});
     Sound* sound = &sounds.back();
     if (!kit.options.headless)
-        sound->job = background_run([sound, device = device_job] { read_sound(*sound, device); });
+        sound->job =
+            background_run([sound, device = sound_device_job] { read_sound(*sound, device); });
     return static_cast<int>(sounds.size()) - 1;
 }
 
@@ -278,18 +276,6 @@ void sound_apply_volumes() {
     for (int c = 0; c < MIXER_CHANNELS; ++c)
         Mix_Volume(c, mixer_volume(channel_music[c]));
     Mix_VolumeMusic(mixer_volume(stream_is_music));
-}
-
-void sound_pause(bool paused) {
-    wait_for_device();
-    if (!mixer_open) return;
-    if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
-    }
 }
 
 bool kit_probe_sound(const char* path, int64_t* frames, int* peak, KitSoundLevels* levels) {

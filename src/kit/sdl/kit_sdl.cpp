@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kit/kit_internal.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 bool start_window() {

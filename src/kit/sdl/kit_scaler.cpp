@@ -1,4 +1,4 @@
-#include "kit/kit_scaler.h"
+#include "kit/sdl/kit_scaler.h"
 
 #include <algorithm>
 #include <cstring>

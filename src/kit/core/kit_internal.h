@@ -1,6 +1,7 @@
-// Shared state of the kit, seen only by src/kit. One static record holds what
-// every part of the facade reads: the options, the back buffer, the drawing
-// modifiers and the chosen backend.
+// Shared state of the kit, seen only by src/kit: what every backend builds
+// on. One static record holds what every part of the facade reads: the
+// options, the back buffer, the drawing modifiers and the chosen backend.
+// The window backend's own internals are in kit/sdl/kit_sdl_internal.h.
 #pragma once
 
 #include <SDL.h>
@@ -26,9 +27,11 @@ struct KitBackend {
     void (*wait_ms)(int);        // pause that keeps the window alive
     void (*read_keys)(uint8_t*); // 256 bytes by DirectInput scan code
 };
-extern const KitBackend kit_window_backend;
-extern const KitBackend kit_headless_backend;
-void set_virtual_clock(int64_t us); // the headless clock reads us from here on
+extern const KitBackend kit_window_backend;   // kit/sdl/kit_sdl.cpp
+extern const KitBackend kit_headless_backend; // kit/headless/kit_headless.cpp
+void set_virtual_clock(int64_t us);           // the headless clock reads us from here on
+// Fullscreen and vsync as kit.prefs says, when the window is open (kit/sdl/kit_window.cpp).
+void window_apply_prefs();
 
 // ---- the clock the game reads (kit_clock.cpp) ----
 void reset_clock_readings();          // with the clock's reset: everything at 0
@@ -99,9 +102,6 @@ int notice_ms_left();
 void release_images();
 void release_fonts();
 void release_sounds();
-// Opens the mixer: on the sound card when real_device, else on SDL's dummy
-// driver (decoders work, nothing is heard). False when neither opens.
-bool open_mixer(bool real_device);
 
 // ---- recording (kit_trace.cpp) ----
 bool trace_on();
@@ -113,10 +113,6 @@ std::string json_string(const char* text);
 std::string json_file_tile(const std::string* file, int tile);
 std::string json_colour(KitColour colour); // [r,g,b]
 const char* json_bool(bool value);
-
-// ---- keyboard (kit_keymap.cpp) ----
-// DirectInput scan code of an SDL scancode, or 0 when the game has no code for it.
-int direct_input_code(int sdl_scancode);
 
 // ---- frame timing (kit_frame_times.cpp) ----
 // The last frame intervals, oldest first from `next`, and the late frames.
@@ -135,74 +131,25 @@ void reset_frame_times();
 // ---- random (kit_random.cpp) ----
 void seed_random(uint32_t seed);
 
-// ---- the window (kit_window.cpp) ----
-bool window_open(); // false with kit.init_error set
-void window_close();
-void window_upload();          // the back buffer becomes the picture shown
-void window_show(bool paused); // draws the picture, letterboxed, and the overlay; presents
-void window_apply_prefs();     // fullscreen and vsync as kit.prefs says
-void window_size_changed();    // the player resized the window
-void window_pointer_moved();   // shows the pointer again for a while
-void window_hide_idle_pointer();
-bool window_is(uint32_t sdl_window_id);
-void window_exposed(); // part of the window was uncovered
-
-// ---- presenting without a GPU (kit_window_surface.cpp) ----
-// False when the window's surface cannot be had or is not 32-bit RGB.
-bool surface_present_start(SDL_Window* window);
-void surface_present_stop();
-void surface_present_show(bool paused); // the picture, the overlay, sent to the display
-void surface_present_exposed();         // the bars are drawn again with the next picture
-
-// ---- events, hotkeys and pause (kit_events.cpp) ----
-bool pump_window();              // false once the window was closed
-void read_window_keys(uint8_t*); // keyboard and pads, as the game's scan codes
-void events_reset();             // a fresh start: not paused, no quit seen
-
-// ---- pads (kit_pad.cpp) ----
-void pads_start();
-void pads_stop();
-void pad_added(int device_index);
-void pad_removed(int instance_id);
-void pads_read(uint8_t* keys, int64_t now_ms); // ORs the keys the pads hold
-
-// ---- work beside the game's thread, window only (kit_background.cpp) ----
+// ---- work beside the game's thread, for the window (kit_background.cpp) ----
 long background_run(std::function<void()> job); // a ticket for background_wait
 // Returns once that job has run and sets the ticket to 0; a ticket of 0 is done.
 void background_wait(long& ticket);
 void background_stop(); // runs what is queued, ends the thread
 
-// ---- sound of the port (kit_sound.cpp) ----
-// Opens the window's sound card on the worker: looking for a sound server
-// that is not running can take a good part of a second.
-void sound_open_device();
-void sound_pause(bool paused);
+// ---- the mixer both backends decode with (kit_sound.cpp) ----
+// Opens the mixer: on the sound card when real_device, else on SDL's dummy
+// driver (decoders work, nothing is heard). False when neither opens.
+bool open_mixer(bool real_device);
+// The job that opens the window's sound card (kit/sdl/kit_sound_device.cpp);
+// until it has run, the mixer is the worker's alone. 0 when none is pending.
+extern long sound_device_job;
+// Waits for that job; whether a mixer is open.
+bool mixer_ready();
 void sound_apply_volumes();   // kit.prefs' volumes and mute to every channel
 int mixer_volume(bool music); // 0..MIX_MAX_VOLUME for a new play
 
-// ---- the overlay over the picture, window only (kit_overlay.cpp) ----
-// Never part of the back buffer, so screenshots and goldens never show it.
-void overlay_notice(const std::string& text); // a notice for two seconds
-// Draws the notice on show, the pause dimming and every added layer over
-// the picture's rectangle.
-void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused);
-// Milliseconds until the overlay changes by itself (a notice ends); -1 never.
-int overlay_ms_to_change();
-void overlay_release(); // before the renderer goes
-// More drawing over the picture (such as a frame-time graph); up to four.
-using OverlayLayer = void (*)(SDL_Renderer* renderer, const SDL_Rect& picture);
-void overlay_add_layer(OverlayLayer layer); // once per layer however often asked
-
-// ---- the frame-time graph, a layer of the overlay (kit_frame_graph.cpp) ----
-void frame_graph_toggle(); // F3
-void frame_graph_draw(SDL_Renderer* renderer, const SDL_Rect& picture);
-void frame_graph_release(); // before the renderer goes
+// ---- text the window draws over the picture (kit_text.cpp) ----
 // White text in the game's face, size pixels tall; nullptr without a face.
-// The caller frees it (kit_text.cpp).
+// The caller frees it.
 SDL_Surface* render_overlay_text(const std::string& text, int size);
-
-// ---- the window's clock (kit_real_clock.cpp) ----
-void reset_real_clock();            // reads 0 from here on, the process's first from its launch
-int64_t real_now_us();              // since the reset
-void sleep_real_us(int64_t us);     // to the deadline us from now, on the monotonic clock
-void clock_stand_still(int64_t us); // the clock skips a pause of us microseconds

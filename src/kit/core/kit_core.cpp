@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 KitState kit;
 

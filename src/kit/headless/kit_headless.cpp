@@ -1,7 +1,7 @@
 // The headless backend: no window, no audio device, no keyboard. Its clock is
 // virtual and moves only when the game sleeps or waits, so two runs of the
 // same input are identical to the bit.
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 int64_t virtual_us = 0;

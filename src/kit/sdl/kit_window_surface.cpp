@@ -5,8 +5,8 @@
 // texture path every frame. The black bars are drawn when the surface is new
 // or the window was uncovered; the overlay draws into the surface through
 // SDL's software renderer.
-#include "kit/kit_internal.h"
-#include "kit/kit_scaler.h"
+#include "kit/sdl/kit_scaler.h"
+#include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 SDL_Window* window = nullptr;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kit/kit_internal.h"
+#include "kit/core/kit_internal.h"
 
 namespace {
 

@@ -1,0 +1,74 @@
+// Internals of the SDL2 window backend, seen only by kit/sdl: the window and
+// its presenting, events and hotkeys, pads, the overlay and the real clock.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "kit/core/kit_internal.h"
+
+// ---- the window (kit_window.cpp) ----
+bool window_open(); // false with kit.init_error set
+void window_close();
+void window_upload();          // the back buffer becomes the picture shown
+void window_show(bool paused); // draws the picture, letterboxed, and the overlay; presents
+void window_size_changed();    // the player resized the window
+void window_pointer_moved();   // shows the pointer again for a while
+void window_hide_idle_pointer();
+bool window_is(uint32_t sdl_window_id);
+void window_exposed(); // part of the window was uncovered
+
+// ---- presenting without a GPU (kit_window_surface.cpp) ----
+// False when the window's surface cannot be had or is not 32-bit RGB.
+bool surface_present_start(SDL_Window* window);
+void surface_present_stop();
+void surface_present_show(bool paused); // the picture, the overlay, sent to the display
+void surface_present_exposed();         // the bars are drawn again with the next picture
+
+// ---- events, hotkeys and pause (kit_events.cpp) ----
+bool pump_window();              // false once the window was closed
+void read_window_keys(uint8_t*); // keyboard and pads, as the game's scan codes
+void events_reset();             // a fresh start: not paused, no quit seen
+
+// ---- pads (kit_pad.cpp) ----
+void pads_start();
+void pads_stop();
+void pad_added(int device_index);
+void pad_removed(int instance_id);
+void pads_read(uint8_t* keys, int64_t now_ms); // ORs the keys the pads hold
+
+// ---- the window's sound card (kit_sound_device.cpp) ----
+// Opens the window's sound card on the worker: looking for a sound server
+// that is not running can take a good part of a second.
+void sound_open_device();
+void sound_pause(bool paused);
+
+// ---- the overlay over the picture, window only (kit_overlay.cpp) ----
+// Never part of the back buffer, so screenshots and goldens never show it.
+void overlay_notice(const std::string& text); // a notice for two seconds
+// Draws the notice on show, the pause dimming and every added layer over
+// the picture's rectangle.
+void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused);
+// Milliseconds until the overlay changes by itself (a notice ends); -1 never.
+int overlay_ms_to_change();
+void overlay_release(); // before the renderer goes
+// More drawing over the picture (such as a frame-time graph); up to four.
+using OverlayLayer = void (*)(SDL_Renderer* renderer, const SDL_Rect& picture);
+void overlay_add_layer(OverlayLayer layer); // once per layer however often asked
+
+// ---- the frame-time graph, a layer of the overlay (kit_frame_graph.cpp) ----
+void frame_graph_toggle(); // F3
+void frame_graph_draw(SDL_Renderer* renderer, const SDL_Rect& picture);
+void frame_graph_release(); // before the renderer goes
+
+// ---- the window's clock (kit_real_clock.cpp) ----
+void reset_real_clock();            // reads 0 from here on, the process's first from its launch
+int64_t real_now_us();              // since the reset
+void sleep_real_us(int64_t us);     // to the deadline us from now, on the monotonic clock
+void clock_stand_still(int64_t us); // the clock skips a pause of us microseconds
+
+// ---- keyboard (kit_keymap.cpp) ----
+// DirectInput scan code of an SDL scancode, or 0 when the game has no code for it.
+int direct_input_code(int sdl_scancode);
