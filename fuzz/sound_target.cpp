@@ -3,6 +3,7 @@
 // does not load must give an invalid handle that plays nothing.
 #include "fuzz_support.h"
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 
 namespace {
 

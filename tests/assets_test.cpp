@@ -15,6 +15,7 @@
 #include "cli_support.h"
 #include "enemies/enemy.h"
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "test_support.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "cli_support.h"
-#include "kit/kit.h"
+#include "kit/kit_port.h"
 #include "player/player_state.h"
 #include "port/save_notice.h"
 #include "screens/screens.h"

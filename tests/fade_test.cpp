@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "shell/game_state.h"
 #include "test_support.h"
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "test_support.h"

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
+#include "kit/kit_port.h"
 
 namespace {
 

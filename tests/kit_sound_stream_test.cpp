@@ -19,6 +19,8 @@
 
 #include "cli_support.h"
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
+#include "kit/kit_port.h"
 
 namespace {
 

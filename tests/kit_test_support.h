@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 
 inline std::string kit_fixture(const char* name) {
     return std::string(NUPURIKA_FIXTURES) + "/kit/" + name;

@@ -13,6 +13,8 @@
 
 #include "cli_support.h"
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
+#include "kit/kit_port.h"
 #include "kit_test_support.h"
 
 namespace {

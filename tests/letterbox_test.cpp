@@ -2,7 +2,7 @@
 // opens at on common desktops.
 #include <gtest/gtest.h>
 
-#include "kit/kit.h"
+#include "kit/sdl/kit_letterbox.h"
 
 namespace {
 

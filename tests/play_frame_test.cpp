@@ -6,6 +6,7 @@
 
 #include "enemies/enemy.h"
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "play_support.h"
 #include "player/player_state.h"
 #include "screens/screens.h"

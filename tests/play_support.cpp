@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "player/player_state.h"
 #include "shell/assets.h"
 #include "test_support.h"

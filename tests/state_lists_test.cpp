@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "port/trace.h"
 #include "shell/session.h"
 #include "shell/snapshot.h"

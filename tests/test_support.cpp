@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "shell/session.h"
 #include "world/world.h"
 

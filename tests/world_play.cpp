@@ -1,6 +1,6 @@
 #include "world_play.h"
 
-#include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "player/player_state.h"
 #include "screens_support.h"
 #include "shell/assets.h"

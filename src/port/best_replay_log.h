@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "port/best_replay.h"
 
 // Before frame 1: the run's seed and start-up options (start.best is taken

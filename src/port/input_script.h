@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit.h"
+#include "kit/kit_harness.h"
 
 struct KeyChange {
     long frame;        // from this frame on ...

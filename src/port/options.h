@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/sdl/kit_letterbox.h"
+#include "kit/kit_port.h"
 
 struct FrameFile {
     long frame;       // after this frame

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kit/kit.h"
+#include "kit/kit_port.h"
 #include "port/settings.h"
 #include "port/user_dirs.h"
 #include "shell/make_user_dir.h"

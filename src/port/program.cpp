@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
+#include "kit/kit_port.h"
 #include "port/best_replay_log.h"
 #include "port/best_score_place.h"
 #include "port/check_best.h"

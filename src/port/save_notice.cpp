@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "kit/kit.h"
+#include "kit/kit_port.h"
 #include "screens/screens.h"
 #include "shell/best_score_files.h"
 #include "shell/game_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit.h"
+#include "kit/kit_port.h"
 
 // Applies the lines of text over prefs. Each bad line adds
 // "settings.ini:LINE: reason" to errors.

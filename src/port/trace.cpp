@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "shell/state_blocks.h"
 
 namespace {

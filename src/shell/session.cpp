@@ -1,6 +1,7 @@
 #include "shell/session.h"
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "player/player_state.h"
 #include "shell/game_state.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/kit.h"
+#include "kit/kit_harness.h"
 
 struct SessionOptions {
     bool headless = true;   // false: the window, the sound card and the keyboard

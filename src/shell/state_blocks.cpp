@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 
 // ---- brightness: the kit's drawing brightness, which the fade sets ----
 void trace_brightness_block(JsonWriter& w) {

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
+#include "kit/kit_port.h"
 
 constexpr int KIT_SCREEN_W = 640;
 constexpr int KIT_SCREEN_H = 480;

@@ -1,0 +1,94 @@
+// What the PC port around the game asks of the kit: the player's settings
+// (scale, window, volumes, the keys and pad buttons of each action), the
+// hotkeys, the services the port lends the window, and notices over the picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kit/sdl/kit_letterbox.h"
+
+// ---- Actions, their keys and pad buttons, the player's settings ----
+// What the player can do, each delivered to the game as the key it reads.
+enum KitAction {
+    KIT_LEFT,
+    KIT_RIGHT,
+    KIT_UP,
+    KIT_DOWN,
+    KIT_JUMP,
+    KIT_ATTACK,
+    KIT_GIVE_UP,
+    KIT_START,
+    KIT_QUIT,
+    KIT_ACTION_COUNT
+};
+// The scan code the game reads for each action (X jumps, Z attacks, ...).
+extern const uint8_t KIT_ACTION_CODES[KIT_ACTION_COUNT];
+
+// Pad buttons, numbered as SDL's game-controller interface numbers them.
+enum KitPadButton : int8_t {
+    PAD_NONE = -1,
+    PAD_A,
+    PAD_B,
+    PAD_X,
+    PAD_Y,
+    PAD_BACK,
+    PAD_GUIDE,
+    PAD_START,
+    PAD_LEFT_STICK,
+    PAD_RIGHT_STICK,
+    PAD_LEFT_SHOULDER,
+    PAD_RIGHT_SHOULDER,
+    PAD_DPAD_UP,
+    PAD_DPAD_DOWN,
+    PAD_DPAD_LEFT,
+    PAD_DPAD_RIGHT,
+    PAD_BUTTON_COUNT
+};
+
+constexpr int KIT_BINDINGS = 2; // keys or buttons per action
+
+// The player's settings of the port. Volumes are 0..100.
+struct KitPrefs {
+    KitScale scale = KitScale::sharp;
+    bool fullscreen = false;
+    int window_w = 0, window_h = 0; // 0: chosen from the desktop
+    int master_volume = 100, music_volume = 100, effect_volume = 100;
+    bool mute = false;
+    bool vsync = false;
+    // Scan codes that give each action (0: none). Hotkeys cannot be bound.
+    uint8_t keys[KIT_ACTION_COUNT][KIT_BINDINGS] = {{0xCB, 0}, {0xCD, 0}, {0xC8, 0},
+                                                    {0xD0, 0}, {0x2D, 0}, {0x2C, 0},
+                                                    {0x25, 0}, {0x39, 0}, {0x01, 0}};
+    // Pad buttons that give each action. Give-up needs its button held one
+    // second; quit needs both its buttons at once.
+    KitPadButton pad[KIT_ACTION_COUNT][KIT_BINDINGS] = {
+        {PAD_DPAD_LEFT, PAD_NONE}, {PAD_DPAD_RIGHT, PAD_NONE}, {PAD_DPAD_UP, PAD_NONE},
+        {PAD_DPAD_DOWN, PAD_NONE}, {PAD_A, PAD_NONE},          {PAD_B, PAD_X},
+        {PAD_BACK, PAD_NONE},      {PAD_START, PAD_NONE},      {PAD_BACK, PAD_START}};
+    bool operator==(const KitPrefs&) const = default;
+};
+void kit_set_prefs(const KitPrefs& prefs); // applies at once when the window is open
+const KitPrefs& kit_prefs();
+
+// The scan codes of the hotkeys (fullscreen, screenshot, frame-time graph, mute, volume, pause),
+// which never reach the game.
+bool kit_is_hotkey(int scan_code);
+
+// Services the shell lends the window.
+struct KitPortHooks {
+    // A fresh screenshot file name with its folder made; empty when none can be made.
+    std::string (*screenshot_path)() = nullptr;
+    // A hotkey or the window changed kit_prefs().
+    void (*prefs_changed)() = nullptr;
+};
+void kit_set_port_hooks(const KitPortHooks& hooks);
+// Where the window icon and the pad mappings file are found (before kit_init).
+void kit_set_icon_path(const std::string& png_path);
+void kit_set_pad_mappings_path(const std::string& path);
+// Why the last kit_init failed, for the message to the player.
+const char* kit_init_error();
+
+// ---- Notices: one short line over the picture in the window, never in the back buffer ----
+void kit_show_notice(const char* utf8_text, int ms); // replaces any notice; shown for ms
+const char* kit_notice_text();                       // the notice on show now, or ""
