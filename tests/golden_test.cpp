@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli_support.h"
-#include "golden.h"
+#include "golden_support.h"
 #include "rgb_png.h"
 
 namespace fs = std::filesystem;
@@ -20,46 +19,24 @@ namespace {
 
 const std::string GOLDEN_DIR = std::string(NUPURIKA_SOURCE_DIR) + "/tests/golden";
 
-GoldenPlaces places_with(const std::string& golden_dir, const std::string& diff_dir) {
-    return {NUPURIKA_BIN, NUPURIKA_DATA_DIR, NUPURIKA_SOURCE_DIR, golden_dir, diff_dir};
-}
-
 GoldenPlaces build_places() {
-    return places_with(GOLDEN_DIR, std::string(NUPURIKA_BUILD_DIR) + "/golden-diff");
+    return golden_places(GOLDEN_DIR, std::string(NUPURIKA_BUILD_DIR) + "/golden-diff");
 }
 
 std::vector<GoldenRun> golden_runs() {
-    std::vector<GoldenRun> runs;
-    std::string error;
-    if (!load_golden_list(GOLDEN_DIR + "/shots.txt", runs, error)) ADD_FAILURE() << error;
-    return runs;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
+    return golden_runs_in(GOLDEN_DIR);
 }
 
 } // namespace
 
-void PrintTo(const GoldenRun& run, std::ostream* os) {
-    *os << run.id;
-}
-
 class GoldenScreens : public testing::TestWithParam<GoldenRun> {};
 
 TEST_P(GoldenScreens, EqualTheirGoldensPixelForPixel) {
-    fs::create_directories(build_places().diff_dir);
-    const std::vector<std::string> failures = check_golden_run(build_places(), GetParam());
-    EXPECT_TRUE(failures.empty()) << joined(failures);
+    const std::string failures = check_run(build_places(), GetParam());
+    EXPECT_TRUE(failures.empty()) << failures;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, GoldenScreens, testing::ValuesIn(golden_runs()),
-                         [](const testing::TestParamInfo<GoldenRun>& info) {
-                             return info.param.id;
-                         });
+INSTANTIATE_TEST_SUITE_P(Runs, GoldenScreens, testing::ValuesIn(golden_runs()), run_test_name);
 
 TEST(GoldenList, EveryGoldenIsNamedByAShot) {
     EXPECT_TRUE(stray_goldens(build_places(), golden_runs()).empty())
@@ -99,7 +76,7 @@ TEST(GoldenList, MalformedLinesAreRefusedWithTheirLine) {
 // --update brings back the true picture.
 TEST(GoldenTool, OneChangedPixelFailsAndUpdateRestoresIt) {
     const std::string dir = make_temp_dir();
-    const GoldenPlaces places = places_with(dir + "/golden", dir + "/diff");
+    const GoldenPlaces places = golden_places(dir + "/golden", dir + "/diff");
     fs::create_directories(places.golden_dir);
     fs::create_directories(places.diff_dir);
     const GoldenRun run{"title", {}, {{"title", 40}}};

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/session.h"
 #include "test_support.h"
 
 namespace {
@@ -43,9 +44,11 @@ TEST(LoadAssets, CatalogueOrderWithAMissingPictureAndAGarbageSound) {
     {
         InDataDir in(dir);
         start_headless_game();
+        print_background_names = true; // as a headless run of the program asks
         testing::internal::CaptureStdout();
         load_assets();
         const std::string out = testing::internal::GetCapturedStdout();
+        print_background_names = false;
         EXPECT_EQ(out.substr(0, 19), "./image/back01.jpg\n");
         EXPECT_NE(out.find("./image/back09.jpg\n./image/back10.jpg\n"), std::string::npos);
         EXPECT_EQ(out.size(), 20u * 19u); // twenty names, each once
@@ -79,4 +82,16 @@ TEST(LoadAssets, CatalogueOrderWithAMissingPictureAndAGarbageSound) {
         EXPECT_NE(take_kit_calls().find("\"file\":null,\"tile\":null"), std::string::npos);
     }
     std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// The tools and tests start sessions of their own; only the program's
+// headless runs print the background names, so theirs load without a word.
+TEST(LoadAssets, ASessionWithItsAssetsPrintsNothing) {
+    InDataDir in;
+    testing::internal::CaptureStdout();
+    SessionOptions options;
+    const int started = start_session(options);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(started, 0);
+    EXPECT_GE(backgrounds[19], 0) << "the backgrounds were not loaded";
 }

@@ -113,7 +113,7 @@ void format_int(char buffer[3], const char* format, int value) {
     std::snprintf(buffer, 3, format, value);
 }
 
-bool print_background_names = true;
+bool print_background_names = false;
 
 void load_backgrounds() {
     for (int n = 1; n <= 20; ++n) {

@@ -142,23 +142,10 @@ namespace {
 // Compares one fresh picture with its golden; empty when they are equal.
 std::string compare_shot(const GoldenPlaces& places, const GoldenRun& run, const GoldenShot& shot,
                          const RgbImage& actual) {
-    RgbImage expected;
-    std::string error;
-    if (!read_rgb_png(places.golden_dir + "/" + shot.name + ".png", expected, error))
-        return shot.name + ": " + error;
-    if (expected.width != actual.width || expected.height != actual.height)
-        return shot.name + ": the picture is " + std::to_string(actual.width) + " x " +
-               std::to_string(actual.height) + ", the golden " + std::to_string(expected.width) +
-               " x " + std::to_string(expected.height);
-    const PictureDifference d = compare_pictures(expected, actual);
-    if (d.changed == 0) return "";
-    const std::string stem = places.diff_dir + "/" + shot.name;
-    write_rgb_png(stem + ".actual.png", actual);
-    write_rgb_png(stem + ".diff.png", d.picture);
-    return shot.name + " (frame " + std::to_string(shot.frame) + " of run " + run.id +
-           "): " + std::to_string(d.changed) + " pixels differ, the first at (" +
-           std::to_string(d.first_x) + ", " + std::to_string(d.first_y) + "); see " + stem +
-           ".actual.png and " + stem + ".diff.png";
+    const std::string why = compare_with_kept(places.golden_dir + "/" + shot.name + ".png", actual,
+                                              places.diff_dir + "/" + shot.name);
+    if (why.empty()) return "";
+    return shot.name + " (frame " + std::to_string(shot.frame) + " of run " + run.id + "): " + why;
 }
 
 // Kept as plain RGB, whatever the screenshot's own encoding.
@@ -189,6 +176,24 @@ std::vector<std::string> with_shots(const GoldenPlaces& places, const GoldenRun&
 }
 
 } // namespace
+
+std::string compare_with_kept(const std::string& kept_path, const RgbImage& actual,
+                              const std::string& diff_stem) {
+    RgbImage expected;
+    std::string error;
+    if (!read_rgb_png(kept_path, expected, error)) return error;
+    if (expected.width != actual.width || expected.height != actual.height)
+        return "the picture is " + std::to_string(actual.width) + " x " +
+               std::to_string(actual.height) + ", the kept one " + std::to_string(expected.width) +
+               " x " + std::to_string(expected.height);
+    const PictureDifference d = compare_pictures(expected, actual);
+    if (d.changed == 0) return "";
+    write_rgb_png(diff_stem + ".actual.png", actual);
+    write_rgb_png(diff_stem + ".diff.png", d.picture);
+    return std::to_string(d.changed) + " pixels differ, the first at (" +
+           std::to_string(d.first_x) + ", " + std::to_string(d.first_y) + "); see " + diff_stem +
+           ".actual.png and " + diff_stem + ".diff.png";
+}
 
 std::vector<std::string> check_golden_run(const GoldenPlaces& places, const GoldenRun& run) {
     return with_shots(places, run, [&](const GoldenShot& shot, const RgbImage& picture) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rgb_png.h"
+
 struct GoldenShot {
     std::string name; // the picture is NAME.png
     long frame;
@@ -30,6 +32,12 @@ struct GoldenPlaces {
 bool parse_golden_list(const std::string& text, const std::string& name,
                        std::vector<GoldenRun>& runs, std::string& error);
 bool load_golden_list(const std::string& path, std::vector<GoldenRun>& runs, std::string& error);
+
+// Compares a fresh picture with the PNG kept at kept_path: empty when every
+// pixel is equal, else why not; a mismatch of pixels leaves STEM.actual.png
+// and STEM.diff.png (diff_stem) and names them.
+std::string compare_with_kept(const std::string& kept_path, const RgbImage& actual,
+                              const std::string& diff_stem);
 
 // Runs the program once and compares every picture of the run with its
 // golden. Returns one message per failure, empty when all are equal; a
