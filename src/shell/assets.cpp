@@ -149,7 +149,8 @@ void load_assets() {
     gameover_image = kit_load_image("image/gameover.png", 0);
     load_player_images();
     const SheetEntry sheets[] = {
-        {"image/mapchip.png", TILE_IMAGES, 16, 12, 32, 32, mapchip_tiles},
+        {"image/mapchip.png", TILE_IMAGES, TILE_SHEET_COLUMNS, TILE_SHEET_ROWS, TILE_SIZE,
+         TILE_SIZE, mapchip_tiles},
         {"image/enemy01.png", 40, 8, 5, 32, 48, enemy01_tiles},
         {"image/enemy02.png", 32, 8, 4, 64, 64, enemy02_tiles},
         {"image/最後尾.png", 4, 4, 1, 80, 80, queue_end_tiles},

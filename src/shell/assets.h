@@ -5,8 +5,7 @@
 #include <cstddef>
 
 #include "kit/kit.h"
-
-constexpr int TILE_IMAGES = 192; // the tile sheet: one picture per tile code below 192
+#include "world/tile_sheet.h"
 
 // ---- pictures ----
 extern int title_image;     // "image/タイトル.png", the title picture

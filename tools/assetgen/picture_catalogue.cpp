@@ -5,6 +5,7 @@
 #include "contact_sheet.h"
 #include "outputs.h"
 #include "sheets.h"
+#include "world/tile_sheet.h"
 #include "writers.h"
 
 namespace {
@@ -14,7 +15,7 @@ std::vector<SheetEntry> picture_list() {
         {"image/タイトル.png", "TITLE", make_title_picture(), 0, 0},
         {"image/space.png", "SPACE", make_space_prompt(), 0, 0},
         {"image/gameover.png", "GAMEOVER", make_gameover_picture(), 0, 0},
-        {"image/mapchip.png", "MAPCHIP", make_mapchip_sheet(), 32, 32},
+        {"image/mapchip.png", "MAPCHIP", make_mapchip_sheet(), TILE_SIZE, TILE_SIZE},
         {"image/enemy01.png", "ENEMY01", make_enemy01_sheet(), 32, 48},
         {"image/enemy02.png", "ENEMY02", make_enemy02_sheet(), 64, 64},
         {"image/最後尾.png", "QUEUE END", make_queue_end_sheet(), 80, 80},
