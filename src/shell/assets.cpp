@@ -10,7 +10,7 @@
 int title_image = -1;
 int space_image = -1;
 int gameover_image = -1;
-int backgrounds[20];
+int backgrounds[BACKGROUNDS];
 int mapchip_tiles[TILE_IMAGES];
 int enemy_tiles[72];
 int* const enemy01_tiles = enemy_tiles;
@@ -116,7 +116,7 @@ void format_int(char buffer[3], const char* format, int value) {
 bool print_background_names = true;
 
 void load_backgrounds() {
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= BACKGROUNDS; ++n) {
         char path[20];
         char digits[3];
         std::strcpy(path, "./image/back");
@@ -167,7 +167,7 @@ void load_assets() {
 }
 
 void draw_background(int index) {
-    if (index < 0 || index >= 20) return;
+    if (index < 0 || index >= BACKGROUNDS) return;
     kit_draw_image(0, 0, backgrounds[index], 0);
 }
 

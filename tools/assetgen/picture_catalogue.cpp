@@ -5,6 +5,7 @@
 #include "contact_sheet.h"
 #include "outputs.h"
 #include "sheets.h"
+#include "shell/assets.h"
 #include "world/tile_sheet.h"
 #include "writers.h"
 
@@ -38,7 +39,7 @@ bool write_pictures(const std::string& dir) {
     for (const SheetEntry& s : sheets)
         ok = write_png(dir + "/" + s.file, s.picture) && ok;
     std::vector<Image> backs;
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= BACKGROUNDS; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "/image/back%02d.jpg", n);
         backs.push_back(make_background(n));
