@@ -15,6 +15,7 @@
 #include "cli_support.h"
 #include "enemies/enemy.h"
 #include "kit/kit.h"
+#include "player/attack_boxes.h"
 #include "test_support.h"
 #include "world/tile_sheet.h"
 
@@ -249,8 +250,8 @@ TEST_F(DrawnTiles, HeroStandsInItsHitboxAndKicksAsFarAsTheKickReaches) {
     }
     std::vector<int> attacks = load("image/player2.PNG", 20, 4, 5, 64, 48);
     Drawn kick = draw(attacks[5], 64, 48);
-    EXPECT_GE(kick.right, 50) << "the foot reaches into the kick's box (x 25..53)";
-    EXPECT_LE(kick.right, 56);
+    EXPECT_GE(kick.right, KICK_BOX.right - 3) << "the foot reaches into the kick's box";
+    EXPECT_LE(kick.right, KICK_BOX.right + 3);
 }
 
 TEST_F(DrawnTiles, ShotStaysInsideTheGunsAttackBox) {
@@ -258,9 +259,9 @@ TEST_F(DrawnTiles, ShotStaysInsideTheGunsAttackBox) {
     Drawn shot = draw(effects[3], 64, 64);
     ASSERT_GT(shot.pixels, 20);
     EXPECT_GE(shot.left, 0);
-    EXPECT_LE(shot.right, 25);
-    EXPECT_GE(shot.top, 30);
-    EXPECT_LE(shot.bottom, 34);
+    EXPECT_LE(shot.right, SHOT_BOX.right);
+    EXPECT_GE(shot.top, SHOT_BOX.top);
+    EXPECT_LE(shot.bottom, SHOT_BOX.bottom);
 }
 
 struct SoundCase {
