@@ -16,7 +16,9 @@
 #include "enemies/enemy.h"
 #include "kit/kit.h"
 #include "kit/kit_harness.h"
+#include "player/attack_boxes.h"
 #include "test_support.h"
+#include "world/tile_sheet.h"
 
 namespace {
 
@@ -71,14 +73,27 @@ struct SheetCase {
     int columns, rows; // tile grid of the catalogue (1 x 1 for whole pictures)
 };
 
+// The map tile sheet: one tile for each tile code.
+constexpr int TILE_SHEET_WIDTH = TILE_SHEET_COLUMNS * TILE_SIZE;
+constexpr int TILE_SHEET_HEIGHT = TILE_SHEET_ROWS * TILE_SIZE;
+constexpr SheetCase TILE_SHEET = {"image/mapchip.png", TILE_SHEET_WIDTH, TILE_SHEET_HEIGHT,
+                                  TILE_SHEET_COLUMNS, TILE_SHEET_ROWS};
+
 const SheetCase SHEETS[] = {
-    {"image/タイトル.png", 640, 480, 1, 1},  {"image/gameover.png", 640, 480, 1, 1},
-    {"image/mapchip.png", 512, 384, 16, 12}, {"image/enemy01.png", 256, 240, 8, 5},
-    {"image/enemy02.png", 512, 256, 8, 4},   {"image/最後尾.png", 320, 80, 4, 1},
-    {"image/gate.png", 96, 96, 2, 1},        {"image/エフェクト.png", 512, 512, 8, 8},
-    {"image/player.PNG", 256, 240, 8, 5},    {"image/player2.PNG", 256, 240, 4, 5},
-    {"image/player3.PNG", 320, 320, 5, 5},   {"image/statusbar.png", 192, 256, 1, 4},
-    {"image/number.png", 320, 64, 10, 1},    {"image/number2.png", 160, 24, 10, 1},
+    {"image/タイトル.png", 640, 480, 1, 1},
+    {"image/gameover.png", 640, 480, 1, 1},
+    TILE_SHEET,
+    {"image/enemy01.png", 256, 240, 8, 5},
+    {"image/enemy02.png", 512, 256, 8, 4},
+    {"image/最後尾.png", 320, 80, 4, 1},
+    {"image/gate.png", 96, 96, 2, 1},
+    {"image/エフェクト.png", 512, 512, 8, 8},
+    {"image/player.PNG", 256, 240, 8, 5},
+    {"image/player2.PNG", 256, 240, 4, 5},
+    {"image/player3.PNG", 320, 320, 5, 5},
+    {"image/statusbar.png", 192, 256, 1, 4},
+    {"image/number.png", 320, 64, 10, 1},
+    {"image/number2.png", 160, 24, 10, 1},
 };
 
 TEST(GeneratedPictures, EverySheetHasItsSizeGridAndAlpha) {
@@ -157,20 +172,23 @@ class DrawnTiles : public ::testing::Test {
 };
 
 TEST_F(DrawnTiles, AirIsInvisibleAndBlocksAreSolid) {
-    std::vector<int> tiles = load("image/mapchip.png", 192, 16, 12, 32, 32);
+    std::vector<int> tiles = load(TILE_SHEET.file, TILE_IMAGES, TILE_SHEET_COLUMNS, TILE_SHEET_ROWS,
+                                  TILE_SIZE, TILE_SIZE);
+    const auto tile = [&](int code) { return draw(tiles[size_t(code)], TILE_SIZE, TILE_SIZE); };
+    const int whole = TILE_SIZE * TILE_SIZE;
     ASSERT_NE(tiles[191], -1);
-    EXPECT_EQ(draw(tiles[191], 32, 32).pixels, 0) << "tile 191 is drawn wherever there is air";
-    EXPECT_EQ(draw(tiles[48], 32, 32).pixels, 32 * 32) << "the item block";
-    EXPECT_EQ(draw(tiles[49], 32, 32).pixels, 32 * 32) << "the used block";
+    EXPECT_EQ(tile(191).pixels, 0) << "tile 191 is drawn wherever there is air";
+    EXPECT_EQ(tile(48).pixels, whole) << "the item block";
+    EXPECT_EQ(tile(49).pixels, whole) << "the used block";
     // Solid terrain reads as solid: almost all of its cell is covered.
-    for (int code = 0; code < 56; ++code) {
+    for (int code = 0; code < SOLID_BELOW; ++code) {
         SCOPED_TRACE(code);
-        EXPECT_GE(draw(tiles[size_t(code)], 32, 32).pixels, 32 * 32 * 6 / 10);
+        EXPECT_GE(tile(code).pixels, whole * 6 / 10);
     }
     // Everything a map can show has a picture, apart from the hidden block 63.
     for (int code : {56, 57, 58, 59, 60, 61, 62, 64, 65,  66,  67,
                      68, 79, 80, 81, 96, 97, 98, 99, 100, 101, 176})
-        EXPECT_GT(draw(tiles[size_t(code)], 32, 32).pixels, 40) << code;
+        EXPECT_GT(tile(code).pixels, 40) << code;
 }
 
 // A body matches its hitbox when it covers most of the box and strays at most a
@@ -233,8 +251,8 @@ TEST_F(DrawnTiles, HeroStandsInItsHitboxAndKicksAsFarAsTheKickReaches) {
     }
     std::vector<int> attacks = load("image/player2.PNG", 20, 4, 5, 64, 48);
     Drawn kick = draw(attacks[5], 64, 48);
-    EXPECT_GE(kick.right, 50) << "the foot reaches into the kick's box (x 25..53)";
-    EXPECT_LE(kick.right, 56);
+    EXPECT_GE(kick.right, KICK_BOX.right - 3) << "the foot reaches into the kick's box";
+    EXPECT_LE(kick.right, KICK_BOX.right + 3);
 }
 
 TEST_F(DrawnTiles, ShotStaysInsideTheGunsAttackBox) {
@@ -242,9 +260,9 @@ TEST_F(DrawnTiles, ShotStaysInsideTheGunsAttackBox) {
     Drawn shot = draw(effects[3], 64, 64);
     ASSERT_GT(shot.pixels, 20);
     EXPECT_GE(shot.left, 0);
-    EXPECT_LE(shot.right, 25);
-    EXPECT_GE(shot.top, 30);
-    EXPECT_LE(shot.bottom, 34);
+    EXPECT_LE(shot.right, SHOT_BOX.right);
+    EXPECT_GE(shot.top, SHOT_BOX.top);
+    EXPECT_LE(shot.bottom, SHOT_BOX.bottom);
 }
 
 struct SoundCase {

@@ -8,6 +8,7 @@
 #include "player/player_state.h"
 #include "screens/screens.h"
 #include "screens_support.h"
+#include "shell/assets.h"
 #include "shell/game_state.h"
 #include "test_support.h"
 
@@ -47,7 +48,8 @@ TEST_F(Ending, OpeningSentencesScrollUpOnePixelAFrame) {
               (std::vector<std::string>{"こうして世界は救われた。@50,380,16",
                                         "しかしモフタロの戦いはこれからも続く...。@50,400,16"}));
     EXPECT_EQ(calls_of(calls, "image").size(), 1u); // the background only
-    EXPECT_EQ(calls_of(calls, "image", "back19.jpg").at(0).get("transparent"), "false");
+    EXPECT_EQ(calls_of(calls, "image", background_file(BACKGROUND_ENDING)).at(0).get("transparent"),
+              "false");
     EXPECT_EQ(ending_frame, 301);
     EXPECT_EQ(calls_of(frame_at(719), "text").size(), 2u);
     EXPECT_TRUE(texts_of(frame_at(720), "こうして世界は救われた。").empty());

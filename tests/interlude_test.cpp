@@ -61,7 +61,7 @@ TEST_F(Interlude, QueueHasOneFigurePerLifeAndAnEndFigure) {
         const KitCalls setup = run_screen_frame();
         // Frame 0 draws the background only.
         ASSERT_EQ(calls_of(setup, "image").size(), 1u);
-        EXPECT_EQ(calls_of(setup, "image", "back02.jpg").size(), 1u);
+        EXPECT_EQ(calls_of(setup, "image", background_file(BACKGROUND_STAGE_CARD)).size(), 1u);
         std::vector<int> xs, states;
         for (const MenuActor& actor : menu_actors) {
             if (!actor.active) continue;

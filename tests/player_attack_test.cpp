@@ -5,6 +5,7 @@
 
 #include "enemies/enemy.h"
 #include "play_support.h"
+#include "player/attack_boxes.h"
 #include "player/player_state.h"
 
 namespace {
@@ -106,14 +107,15 @@ TEST_F(PlayerAttack, FacingLeftMirrorsTheSpriteOneTileLeft) {
 }
 
 TEST_F(PlayerAttack, KickAndSwordBoxesMirrorAboutTheSprite) {
-    // Box x edges in world coordinates, player at x 200.
+    // Box x edges in world coordinates, player at x 200; facing left, the box
+    // turns about the middle of the sprite box x 200..231.
     const struct {
         int weapon, facing_right, left, right;
     } cases[] = {
-        {0, 1, 225, 253},
-        {0, 0, 179, 207},
-        {1, 1, 220, 280},
-        {1, 0, 152, 212},
+        {0, 1, 200 + KICK_BOX.left, 200 + KICK_BOX.right},
+        {0, 0, 232 - KICK_BOX.right, 232 - KICK_BOX.left},
+        {1, 1, 200 + SWORD_BOX.left, 200 + SWORD_BOX.right},
+        {1, 0, 232 - SWORD_BOX.right, 232 - SWORD_BOX.left},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.weapon << "/" << c.facing_right);
@@ -128,7 +130,8 @@ TEST_F(PlayerAttack, KickAndSwordBoxesMirrorAboutTheSprite) {
             Enemy& e = place_enemy(0, KIND_RICE_COOKER, 5, 5);
             e.x = p.x;
             e.box_left = e.box_right = 0;
-            e.y = 236 - e.box_top; // inside both boxes vertically
+            // the kick's middle row, which the sword's box covers too
+            e.y = 200 + (KICK_BOX.top + KICK_BOX.bottom) / 2 - e.box_top;
             attack_enemies(player);
             EXPECT_EQ(e.stun_timer == 45, p.hit) << p.x;
         }
@@ -188,22 +191,29 @@ TEST_F(PlayerAttack, GunShotIsPlacedAtFrame21AndFlies330Pixels) {
 TEST_F(PlayerAttack, ShotHitsAtItsOwnHeightInWorldCoordinates) {
     player.weapon = 2;
     player.shot_x = 500;
-    player.shot_y = 100; // box x 488..525, y 130..134, whatever the player's position
+    player.shot_y = 100; // the box goes with the shot, whatever the player's position
     player.pos_x = 3000;
+    const int box_top = player.shot_y + SHOT_BOX.top;
+    const int box_bottom = player.shot_y + SHOT_BOX.bottom;
+    const EnemyKind& target = enemy_kinds[KIND_TARGET];
+    const int centre = (target.box_top + target.box_bottom) / 2; // below the target's y
     const struct {
-        int y; // target hitbox y + 5 .. y + 58, centre y + 31
+        int y;
         bool hit;
         int score;
     } cases[] = {
-        {72, true, 100},   // hitbox bottom on the box's top edge; centre 103 far above
-        {100, true, 1000}, // centre 131, just below the shot's top edge
-        {130, false, 0},   // hitbox top one pixel below the box
+        // hitbox bottom on the box's top edge; the centre far above
+        {box_top - target.box_bottom, true, 100},
+        // the centre just below the shot's top edge
+        {box_top + 1 - centre, true, 1000},
+        // hitbox top one pixel below the box
+        {box_bottom + 1 - target.box_top, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
         player.score = 0;
         Enemy& e = place_enemy(0, KIND_TARGET, 0, 0);
-        e.x = 500 - 19; // hitbox x 500..526
+        e.x = player.shot_x - target.box_left; // the hitbox starts where the shot flies from
         e.y = c.y;
         attack_enemies(player);
         EXPECT_EQ(e.dying, c.hit);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -127,6 +128,12 @@ KitCalls texts_of(const KitCalls& calls, const std::string& text) {
 
 int plays_of(const KitCalls& calls, const std::string& file) {
     return static_cast<int>(calls_of(calls, "play", file).size());
+}
+
+std::string background_file(int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "back%02d.jpg", background_file_number(index));
+    return name;
 }
 
 TempGameDir::TempGameDir() {

@@ -25,6 +25,9 @@ KitCalls calls_of(const KitCalls& calls, const std::string& op, const std::strin
 KitCalls texts_of(const KitCalls& calls, const std::string& text);
 // Sound plays of the file (suffix match).
 int plays_of(const KitCalls& calls, const std::string& file);
+// The file name of backgrounds[index] as image calls record it ("back02.jpg"
+// for BACKGROUND_STAGE_CARD).
+std::string background_file(int index);
 
 // A temporary folder that becomes the working directory, with the generated
 // image/, sound/ and map/ folders linked in; hiscore.dat written there stays

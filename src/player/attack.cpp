@@ -1,5 +1,6 @@
 #include "enemies/enemy.h"
 #include "kit/kit.h"
+#include "player/attack_boxes.h"
 #include "player/player_sequences.h"
 #include "player/player_state.h"
 #include "shell/assets.h"
@@ -103,34 +104,24 @@ void update_attack(int sx, int sy) {
 }
 
 void attack_enemies(const PlayerState& p) {
-    int left, top, right, bottom;
+    AttackBox box;
     switch (p.weapon) {
     case KICK:
-        left = 25;
-        top = 34;
-        right = 53;
-        bottom = 38;
+        box = KICK_BOX;
         break;
     case SWORD:
-        left = 20;
-        top = 0;
-        right = 80;
-        bottom = 64;
+        box = SWORD_BOX;
         break;
     case GUN:
-        left = p.shot_x - 12;
-        top = p.shot_y + 30;
-        right = p.shot_x + 25;
-        bottom = p.shot_y + 34;
+        box = {p.shot_x + SHOT_BOX.left, p.shot_y + SHOT_BOX.top, p.shot_x + SHOT_BOX.right,
+               p.shot_y + SHOT_BOX.bottom};
         break;
     default:
         return; // an empty box hits nothing
     }
-    if (p.weapon != GUN && !p.facing_right) {
-        const int mirrored_left = 32 - right;
-        right = 32 - left;
-        left = mirrored_left;
-    }
+    if (p.weapon != GUN && !p.facing_right)
+        box = {32 - box.right, box.top, 32 - box.left, box.bottom};
     for (Enemy& enemy : enemies)
-        if (enemy.active) hit_enemy(enemy, p.pos_x, p.pos_y, left, top, right, bottom);
+        if (enemy.active)
+            hit_enemy(enemy, p.pos_x, p.pos_y, box.left, box.top, box.right, box.bottom);
 }

@@ -72,7 +72,7 @@ void draw_close(int f, KitColour white) {
 void run_ending() {
     const int f = ending_frame;
     const KitColour white = kit_colour(255, 255, 255);
-    kit_draw_image(0, 0, backgrounds[18], 0);
+    draw_background(BACKGROUND_ENDING);
     if (f == MUSIC_FRAME) play_looped(bgm[5]);
     if (f < OPENING_END)
         draw_opening(f, white);

@@ -117,7 +117,7 @@ void leave_game_over() {
 } // namespace
 
 void run_game_over() {
-    kit_draw_image(0, 0, backgrounds[19], 0);
+    draw_background(BACKGROUND_GAME_OVER);
     if (interlude_frame >= PICTURE_FRAME) run_game_over_frame(interlude_frame);
 
     if (fade_done) {

@@ -86,7 +86,7 @@ void start_stage_music() {
 } // namespace
 
 void run_stage_card() {
-    kit_draw_image(0, 0, backgrounds[1], 0);
+    draw_background(BACKGROUND_STAGE_CARD);
     if (mini_game && player.lives > 1) player.lives = 1;
     if (interlude_frame == JINGLE_FRAME) play_once(se_jingle_clear);
 

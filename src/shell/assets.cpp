@@ -10,7 +10,7 @@
 int title_image = -1;
 int space_image = -1;
 int gameover_image = -1;
-int backgrounds[20];
+int backgrounds[BACKGROUNDS];
 int mapchip_tiles[TILE_IMAGES];
 int enemy_tiles[72];
 int* const enemy01_tiles = enemy_tiles;
@@ -116,7 +116,7 @@ void format_int(char buffer[3], const char* format, int value) {
 bool print_background_names = false;
 
 void load_backgrounds() {
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= BACKGROUNDS; ++n) {
         char path[20];
         char digits[3];
         std::strcpy(path, "./image/back");
@@ -149,7 +149,8 @@ void load_assets() {
     gameover_image = kit_load_image("image/gameover.png", 0);
     load_player_images();
     const SheetEntry sheets[] = {
-        {"image/mapchip.png", TILE_IMAGES, 16, 12, 32, 32, mapchip_tiles},
+        {"image/mapchip.png", TILE_IMAGES, TILE_SHEET_COLUMNS, TILE_SHEET_ROWS, TILE_SIZE,
+         TILE_SIZE, mapchip_tiles},
         {"image/enemy01.png", 40, 8, 5, 32, 48, enemy01_tiles},
         {"image/enemy02.png", 32, 8, 4, 64, 64, enemy02_tiles},
         {"image/最後尾.png", 4, 4, 1, 80, 80, queue_end_tiles},
@@ -166,7 +167,7 @@ void load_assets() {
 }
 
 void draw_background(int index) {
-    if (index < 0 || index >= 20) return;
+    if (index < 0 || index >= BACKGROUNDS) return;
     kit_draw_image(0, 0, backgrounds[index], 0);
 }
 

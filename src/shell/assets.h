@@ -5,14 +5,12 @@
 #include <cstddef>
 
 #include "kit/kit.h"
-
-constexpr int TILE_IMAGES = 192; // the tile sheet: one picture per tile code below 192
+#include "world/tile_sheet.h"
 
 // ---- pictures ----
-extern int title_image;     // "image/タイトル.png", the title picture
-extern int space_image;     // "image/space.png", the blinking start prompt
-extern int gameover_image;  // "image/gameover.png", shaken on the game-over screen
-extern int backgrounds[20]; // back01.jpg .. back20.jpg
+extern int title_image;    // "image/タイトル.png", the title picture
+extern int space_image;    // "image/space.png", the blinking start prompt
+extern int gameover_image; // "image/gameover.png", shaken on the game-over screen
 extern int
     mapchip_tiles[TILE_IMAGES];  // 32 x 32 tiles by tile code; also pickup and platform sprites
 extern int enemy_tiles[72];      // enemy01 (40) then enemy02 (32), back to back
@@ -22,6 +20,34 @@ extern int queue_end_tiles[4];   // 80 x 80 figure at the end of the stage-card 
 extern int gate_tiles[2];        // 48 x 96 left and right half of the gate
 extern int effect_tiles[64];     // 64 x 64 slash, shot and cast covers
 // The player's own sheets (player_tiles, ...) live in PlayerState.
+
+// ---- backgrounds: the full-screen picture a scene draws first ----
+// Which scene draws which picture. Those between the fourth stage's and the
+// mini game's are loaded but drawn by no scene.
+enum Background : int {
+    BACKGROUND_STAGE1 = 0,
+    BACKGROUND_STAGE_CARD = 1, // the interlude's stage card
+    BACKGROUND_STAGE2 = 2,
+    BACKGROUND_STAGE3 = 3,
+    BACKGROUND_STAGE4 = 4,
+    BACKGROUND_MINI_GAME = 17,
+    BACKGROUND_ENDING = 18,
+    BACKGROUND_GAME_OVER = 19,
+    BACKGROUNDS = 20, // pictures loaded
+};
+extern int backgrounds[BACKGROUNDS];
+// backgrounds[index] is loaded from image/backNN.jpg, NN this number in two digits.
+constexpr int background_file_number(int index) {
+    return index + 1;
+}
+// Stage 1 draws the first picture; from stage 2 on, the card's picture sits
+// before the stages', so a stage's picture is the one of its own number.
+constexpr int stage_background(int stage) {
+    return stage == 1 ? BACKGROUND_STAGE1 : stage + (BACKGROUND_STAGE2 - 2);
+}
+static_assert(stage_background(1) == BACKGROUND_STAGE1 &&
+              stage_background(2) == BACKGROUND_STAGE2 &&
+              stage_background(3) == BACKGROUND_STAGE3 && stage_background(4) == BACKGROUND_STAGE4);
 
 // ---- sound effects, played once from the start ----
 inline void play_once(int sound) {
@@ -45,7 +71,7 @@ extern int font_32; // made by the first stage card; -1 until then
 // and pauses one second.
 void load_assets();
 
-// Fills backgrounds[0..19]; prints each path on standard output when
+// Fills backgrounds[0..BACKGROUNDS - 1]; prints each path on standard output when
 // print_background_names is set (headless runs, where scripts read them).
 void load_backgrounds();
 extern bool print_background_names;
@@ -53,7 +79,7 @@ extern bool print_background_names;
 // Fills the player's sprite, status-bar and digit sheets in PlayerState.
 void load_player_images();
 
-// Draws backgrounds[index] opaque at (0, 0).
+// Draws backgrounds[index] opaque at (0, 0); an index out of range draws nothing.
 void draw_background(int index);
 
 // Stops every music track.

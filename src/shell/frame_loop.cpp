@@ -9,8 +9,7 @@
 namespace {
 
 int play_background_index() {
-    if (mini_game) return 17;
-    return stage == 1 ? 0 : stage;
+    return mini_game ? BACKGROUND_MINI_GAME : stage_background(stage);
 }
 
 // Enemies move, may bud an offspring and are drawn in slot order; an

@@ -5,11 +5,10 @@
 #include <cstdint>
 
 #include "shell/state_list.h"
+#include "world/tile_sheet.h"
 
 constexpr int MAP_STRIDE = 2000; // cells per grid row
 constexpr int MAP_ROWS = 500;    // grid rows
-constexpr int TILE_SIZE = 32;    // side of a tile in px
-constexpr int SOLID_BELOW = 56;  // tile codes below this are solid
 constexpr uint8_t TILE_EMPTY = 191;
 constexpr uint8_t TILE_HIDDEN_BLOCK = 63;
 constexpr uint8_t TILE_ITEM_BLOCK = 48;

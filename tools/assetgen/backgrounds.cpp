@@ -4,6 +4,7 @@
 
 #include "palette.h"
 #include "sheets.h"
+#include "shell/assets.h"
 
 namespace {
 
@@ -324,20 +325,20 @@ bool paint_dark_places(Image& img, int n) {
 // game-over screen.
 void paint_screen(Image& img, int n) {
     switch (n) {
-    case 2: // the stage card: a calm dusk over a flat meadow
+    case background_file_number(BACKGROUND_STAGE_CARD): // a calm dusk over a flat meadow
         sky(img, {40, 36, 90, 255}, {200, 120, 150, 255}, 0, 214);
         stars(img, 2, 60, 110);
         hills(img, 190, 10, 0.02, 2, {70, 60, 110, 255}, {90, 80, 130, 255});
         fill_rect(img, 0, 214, W, 26, pal::green_dark);
         fill_rect(img, 0, 214, W, 2, pal::green);
         break;
-    case 18: // the shooting gallery of the mini game: a quiet wall for red targets
+    case background_file_number(BACKGROUND_MINI_GAME): // a quiet wall for red targets
         gallery_wall(img);
         bunting(img, 10, 0);
         fill_rect(img, 0, 200, W, 40, pal::brown);
         fill_rect(img, 0, 200, W, 4, pal::brown_light);
         break;
-    case 19: // the ending: evening over a quiet sea
+    case background_file_number(BACKGROUND_ENDING): // evening over a quiet sea
         sky(img, {40, 30, 80, 255}, {250, 150, 100, 255}, 0, 160);
         stars(img, 19, 40, 60);
         fill_ellipse(img, 160, 160, 26, 26, pal::yellow_light);
@@ -346,7 +347,7 @@ void paint_screen(Image& img, int n) {
             fill_rect(img, 130 + int(hash3(k, 19, 1) % 60), 162 + k * 2,
                       4 + int(hash3(k, 19, 2) % 8), 1, pal::yellow);
         break;
-    default: // 20, the game-over screen: a dim red curtain
+    default: // BACKGROUND_GAME_OVER: a dim red curtain
         stripes(img, {70, 20, 30, 255}, {90, 30, 40, 255}, 12);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {

@@ -4,6 +4,7 @@
 #include "mapchip.h"
 #include "sheet.h"
 #include "sheets.h"
+#include "world/tile_sheet.h"
 
 const TileLegend TILE_LEGEND[] = {
     {0, 0, "grass top, middle"},
@@ -108,9 +109,9 @@ const TileLegend TILE_LEGEND[] = {
 const int TILE_LEGEND_COUNT = int(sizeof TILE_LEGEND / sizeof TILE_LEGEND[0]);
 
 Image make_mapchip_sheet() {
-    Sheet sheet(32, 32, 16, 12);
+    Sheet sheet(TILE_SIZE, TILE_SIZE, TILE_SHEET_COLUMNS, TILE_SHEET_ROWS);
     for (int code = 0; code < 191; ++code) {
-        Image t(32, 32);
+        Image t(TILE_SIZE, TILE_SIZE);
         if (!draw_terrain_tile(t, code) && !draw_item_tile(t, code)) draw_marker_tile(t, code);
         sheet.put(code, t);
     }
@@ -123,11 +124,13 @@ bool write_tile_legend(const std::string& path) {
         std::perror(path.c_str());
         return false;
     }
-    std::fprintf(
-        f, "# Map tile codes\n\n"
-           "Codes below 56 are solid; 56 and above are passable. Each code is drawn with "
-           "the tile of the same number in image/mapchip.png (16 tiles a row, 32 x 32 px).\n\n"
-           "| code | tile |\n|---|---|\n");
+    std::fprintf(f,
+                 "# Map tile codes\n\n"
+                 "Codes below %d are solid; %d and above are passable. Each code is drawn with "
+                 "the tile of the same number in image/mapchip.png (%d tiles a row, %d x %d "
+                 "px).\n\n"
+                 "| code | tile |\n|---|---|\n",
+                 SOLID_BELOW, SOLID_BELOW, TILE_SHEET_COLUMNS, TILE_SIZE, TILE_SIZE);
     for (int i = 0; i < TILE_LEGEND_COUNT; ++i) {
         const TileLegend& l = TILE_LEGEND[i];
         if (l.first == l.last)

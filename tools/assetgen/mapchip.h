@@ -1,4 +1,5 @@
-// The 192 map tiles: terrain and scenery, pickups and icons, editor markers.
+// The map tiles, one for each code of the tile sheet: terrain and scenery,
+// pickups and icons, editor markers.
 #pragma once
 
 #include "image.h"

@@ -1,4 +1,5 @@
-// Solid terrain (0..55), passable scenery (56..62, 176..190) and the blocks.
+// Solid terrain (codes below SOLID_BELOW), passable scenery (56..62,
+// 176..190) and the blocks.
 #include <cmath>
 
 #include "mapchip.h"

@@ -5,6 +5,8 @@
 #include "contact_sheet.h"
 #include "outputs.h"
 #include "sheets.h"
+#include "shell/assets.h"
+#include "world/tile_sheet.h"
 #include "writers.h"
 
 namespace {
@@ -14,7 +16,7 @@ std::vector<SheetEntry> picture_list() {
         {"image/タイトル.png", "TITLE", make_title_picture(), 0, 0},
         {"image/space.png", "SPACE", make_space_prompt(), 0, 0},
         {"image/gameover.png", "GAMEOVER", make_gameover_picture(), 0, 0},
-        {"image/mapchip.png", "MAPCHIP", make_mapchip_sheet(), 32, 32},
+        {"image/mapchip.png", "MAPCHIP", make_mapchip_sheet(), TILE_SIZE, TILE_SIZE},
         {"image/enemy01.png", "ENEMY01", make_enemy01_sheet(), 32, 48},
         {"image/enemy02.png", "ENEMY02", make_enemy02_sheet(), 64, 64},
         {"image/最後尾.png", "QUEUE END", make_queue_end_sheet(), 80, 80},
@@ -37,7 +39,7 @@ bool write_pictures(const std::string& dir) {
     for (const SheetEntry& s : sheets)
         ok = write_png(dir + "/" + s.file, s.picture) && ok;
     std::vector<Image> backs;
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= BACKGROUNDS; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "/image/back%02d.jpg", n);
         backs.push_back(make_background(n));

@@ -7,6 +7,7 @@
 #include "pixel_font.h"
 #include "sheet.h"
 #include "sheets.h"
+#include "shell/assets.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void meadow(Image& half) {
 }
 
 Image make_title_picture() {
-    Image half = paint_background_half(1);
+    Image half = paint_background_half(background_file_number(BACKGROUND_STAGE1));
     meadow(half);
     // the name, each letter bobbing a little
     const auto& glyphs = title_glyphs();

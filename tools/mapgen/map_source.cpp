@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "world/tile_sheet.h"
 #include "world/world.h"
 
 namespace {

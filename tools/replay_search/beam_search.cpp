@@ -11,6 +11,7 @@
 #include "player/player_state.h"
 #include "shell/game_state.h"
 #include "shell/snapshot.h"
+#include "world/tile_sheet.h"
 
 namespace {
 
@@ -105,8 +106,9 @@ std::vector<uint8_t> Searcher::keys_to(int id) const {
 
 std::string Searcher::where(const Node& n) const {
     return "x " + std::to_string(n.pos_x) + " y " + std::to_string(n.pos_y) + " (tile column " +
-           std::to_string((n.pos_x + 15) / 32) + ", row " + std::to_string((n.pos_y + 43) / 32) +
-           "), " + std::to_string(player_goal_distance(distance, n.pos_x, n.pos_y)) +
+           std::to_string((n.pos_x + 15) / TILE_SIZE) + ", row " +
+           std::to_string((n.pos_y + 43) / TILE_SIZE) + "), " +
+           std::to_string(player_goal_distance(distance, n.pos_x, n.pos_y)) +
            " steps from the goal";
 }
 
@@ -156,7 +158,7 @@ SearchResult Searcher::run() {
                 if (static_cast<int>(beam.size()) >= up_to) return;
                 Node& n = nodes[id];
                 if ((grounded_only && !n.grounded) || chosen.count(id)) continue;
-                int& in_tile = crowd[{(n.pos_x + 15) / 32, (n.pos_y + 43) / 32}];
+                int& in_tile = crowd[{(n.pos_x + 15) / TILE_SIZE, (n.pos_y + 43) / TILE_SIZE}];
                 if (in_tile >= std::max(2, options.beam_width / 8) || !seen.insert(n.hash).second)
                     continue;
                 ++in_tile;
