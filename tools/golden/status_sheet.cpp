@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "player/player_state.h"
 #include "shell/session.h"
 
