@@ -3,7 +3,8 @@
 # Extra arguments go to the game, e.g. ./play.sh --mini-game
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh build
+# Only the program and its data: ./run-tests.sh builds the tests and tools.
+scripts/setup.sh build --target nupurika_play
 # The player's best score lives in build/play, beside links to the generated
 # data, so it never changes the start of the replays the tests check.
 mkdir -p build/play

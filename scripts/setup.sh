@@ -2,6 +2,9 @@
 # Installs the Debian packages the game needs (when missing), then configures
 # and builds it into build/ (or the folder given as $1), which also generates
 # the data folder build/data (pictures, sounds, stage maps).
+# Usage: scripts/setup.sh [build-dir] [--target NAME]... [cmake options...]
+# Without --target everything is built (program, data, tools and tests);
+# ./play.sh names nupurika_play, the program and its data alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,5 +23,16 @@ scripts/need_packages.sh "${packages[@]}"
 
 build_dir=${1:-build}
 shift || true
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+options=()
+while (($#)); do
+    if [[ $1 == --target ]]; then
+        targets+=(--target "$2")
+        shift 2
+    else
+        options+=("$1")
+        shift
+    fi
+done
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"

@@ -28,7 +28,7 @@ void lay_out(const std::string& program, const std::string& data) {
 const std::string BEST_SCORE_SCRIPT =
     std::string(NUPURIKA_SOURCE_DIR) + "/tests/fixtures/best_score.txt";
 
-std::vector<std::string> play_to_game_over(const std::string& trace) {
+std::vector<std::string> game_over_options(const std::string& trace) {
     return {"--headless",      "--no-render", "--lives", "1",       "--input",
             BEST_SCORE_SCRIPT, "--frames",    "1500",    "--trace", trace};
 }
@@ -68,7 +68,7 @@ TEST(Install, AnInstalledTreeLoadsItsDataAndKeepsTheBestScoreInThePlayersFolder)
         const std::string data = player.root + "/usr/share/nupurika";
         lay_out(program, data);
         const std::string trace = player.root + "/t.jsonl";
-        const RunResult r = run_program_in(program, player.cwd, play_to_game_over(trace));
+        const RunResult r = run_program_in(program, player.cwd, game_over_options(trace));
         ASSERT_EQ(r.status, 0) << r.err;
         const auto lines = read_lines(trace);
         ASSERT_FALSE(lines.empty());
@@ -98,7 +98,7 @@ TEST(Install, TheBuildsOwnDataFolderKeepsTheBestScoreBesideTheData) {
     const std::string data = player.root + "/build/data";
     lay_out(program, data);
     const std::string trace = player.root + "/t.jsonl";
-    const RunResult r = run_program_in(program, player.cwd, play_to_game_over(trace));
+    const RunResult r = run_program_in(program, player.cwd, game_over_options(trace));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(read_file(data + "/hiscore.dat"), std::to_string(last_score(trace)) + "\n");
     EXPECT_FALSE(fs::exists(player.home + "/.local/share/nupurika"));

@@ -11,7 +11,7 @@
 
 namespace {
 
-void hold_keys(std::initializer_list<int> codes) {
+void feed_keys(std::initializer_list<int> codes) {
     static uint8_t keys[256];
     std::memset(keys, 0, sizeof keys);
     for (int c : codes)
@@ -31,7 +31,7 @@ TEST(Keyboard, CountsConsecutiveFramesAndRestartsAfterARelease) {
         {{KEY_X}, 0, 3}, {{KEY_Z, KEY_X}, 1, 4}, {{}, 0, 0},
     };
     for (const auto& f : frames) {
-        hold_keys(f.down);
+        feed_keys(f.down);
         EXPECT_EQ(read_keyboard(key_hold), 0);
         EXPECT_EQ(key_hold[KEY_Z], f.z);
         EXPECT_EQ(key_hold[KEY_X], f.x);
@@ -41,7 +41,7 @@ TEST(Keyboard, CountsConsecutiveFramesAndRestartsAfterARelease) {
 
 TEST(FrameLoop, EscapeEndsTheLoopBeforeTheFadeOrSceneRuns) {
     start_headless_game();
-    hold_keys({KEY_ESCAPE});
+    feed_keys({KEY_ESCAPE});
     const int8_t step_before = fade_step;
     EXPECT_FALSE(run_frame_scene());
     EXPECT_EQ(fade_step, step_before); // update_fade did not run

@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr int KEY_ESCAPE = 0x01, KEY_K = 0x25, KEY_Z = 0x2C, KEY_X = 0x2D, KEY_SPACE = 0x39;
-constexpr int KEY_UP = 0xC8, KEY_LEFT = 0xCB, KEY_RIGHT = 0xCD, KEY_DOWN = 0xD0;
+// The scan codes the kit reports for the game's keys (the shell names them KEY_*).
+constexpr int SCAN_ESCAPE = 0x01, SCAN_K = 0x25, SCAN_Z = 0x2C, SCAN_X = 0x2D, SCAN_SPACE = 0x39;
+constexpr int SCAN_UP = 0xC8, SCAN_LEFT = 0xCB, SCAN_RIGHT = 0xCD, SCAN_DOWN = 0xD0;
 
 std::set<int> keys_held() {
     uint8_t keys[256];
@@ -89,16 +90,16 @@ TEST_F(PadTest, ButtonsAndStickGiveTheGameTheirKeys) {
         std::set<int> keys;
     };
     const ButtonCase buttons[] = {
-        {SDL_CONTROLLER_BUTTON_A, {KEY_X}},
-        {SDL_CONTROLLER_BUTTON_B, {KEY_Z}},
-        {SDL_CONTROLLER_BUTTON_X, {KEY_Z}},
+        {SDL_CONTROLLER_BUTTON_A, {SCAN_X}},
+        {SDL_CONTROLLER_BUTTON_B, {SCAN_Z}},
+        {SDL_CONTROLLER_BUTTON_X, {SCAN_Z}},
         {SDL_CONTROLLER_BUTTON_Y, {}},
-        {SDL_CONTROLLER_BUTTON_START, {KEY_SPACE}},
+        {SDL_CONTROLLER_BUTTON_START, {SCAN_SPACE}},
         {SDL_CONTROLLER_BUTTON_BACK, {}}, // a short press gives nothing
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {KEY_LEFT}},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {KEY_RIGHT}},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, {KEY_UP}},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {KEY_DOWN}},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {SCAN_LEFT}},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {SCAN_RIGHT}},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, {SCAN_UP}},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {SCAN_DOWN}},
     };
     for (const ButtonCase& c : buttons) {
         press(pad, c.button, true);
@@ -112,11 +113,11 @@ TEST_F(PadTest, ButtonsAndStickGiveTheGameTheirKeys) {
         std::set<int> keys;
     };
     const StickCase sticks[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, -32768, {KEY_LEFT}},
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, {KEY_RIGHT}},
+        {SDL_CONTROLLER_AXIS_LEFTX, -32768, {SCAN_LEFT}},
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, {SCAN_RIGHT}},
         {SDL_CONTROLLER_AXIS_LEFTX, 12000, {}}, // inside the dead zone
-        {SDL_CONTROLLER_AXIS_LEFTY, -20000, {KEY_UP}},
-        {SDL_CONTROLLER_AXIS_LEFTY, 32767, {KEY_DOWN}},
+        {SDL_CONTROLLER_AXIS_LEFTY, -20000, {SCAN_UP}},
+        {SDL_CONTROLLER_AXIS_LEFTY, 32767, {SCAN_DOWN}},
         {SDL_CONTROLLER_AXIS_RIGHTX, -32768, {}}, // the right stick is not bound
     };
     for (const StickCase& c : sticks) {
@@ -134,7 +135,7 @@ TEST_F(PadTest, BackHeldASecondGivesUpAndBackWithStartQuits) {
     kit_wait_ms(600);
     EXPECT_TRUE(keys_held().empty());
     kit_wait_ms(500);
-    EXPECT_EQ(keys_held(), std::set<int>{KEY_K});
+    EXPECT_EQ(keys_held(), std::set<int>{SCAN_K});
     press(pad, SDL_CONTROLLER_BUTTON_BACK, false);
     EXPECT_TRUE(keys_held().empty());
 
@@ -142,9 +143,9 @@ TEST_F(PadTest, BackHeldASecondGivesUpAndBackWithStartQuits) {
     press(pad, SDL_CONTROLLER_BUTTON_BACK, true);
     EXPECT_TRUE(keys_held().empty());
     press(pad, SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_EQ(keys_held(), std::set<int>{KEY_ESCAPE});
+    EXPECT_EQ(keys_held(), std::set<int>{SCAN_ESCAPE});
     press(pad, SDL_CONTROLLER_BUTTON_BACK, false);
-    EXPECT_EQ(keys_held(), std::set<int>{KEY_SPACE});
+    EXPECT_EQ(keys_held(), std::set<int>{SCAN_SPACE});
 }
 
 TEST_F(PadTest, PadsComeAndGoAndAllDriveTheGame) {
@@ -152,14 +153,14 @@ TEST_F(PadTest, PadsComeAndGoAndAllDriveTheGame) {
     SDL_Joystick* second = plug_in();
     press(first, SDL_CONTROLLER_BUTTON_A, true);
     press(second, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    EXPECT_EQ(keys_held(), (std::set<int>{KEY_X, KEY_RIGHT}));
+    EXPECT_EQ(keys_held(), (std::set<int>{SCAN_X, SCAN_RIGHT}));
     unplug(first);
-    EXPECT_EQ(keys_held(), std::set<int>{KEY_RIGHT});
+    EXPECT_EQ(keys_held(), std::set<int>{SCAN_RIGHT});
     unplug(second);
     EXPECT_TRUE(keys_held().empty());
     SDL_Joystick* again = plug_in();
     press(again, SDL_CONTROLLER_BUTTON_B, true);
-    EXPECT_EQ(keys_held(), std::set<int>{KEY_Z});
+    EXPECT_EQ(keys_held(), std::set<int>{SCAN_Z});
 }
 
 TEST_F(PadTest, BindingsFromTheSettingsMoveButtons) {
@@ -169,7 +170,7 @@ TEST_F(PadTest, BindingsFromTheSettingsMoveButtons) {
     kit_set_prefs(prefs);
     SDL_Joystick* pad = plug_in();
     press(pad, SDL_CONTROLLER_BUTTON_Y, true);
-    EXPECT_EQ(keys_held(), std::set<int>{KEY_X});
+    EXPECT_EQ(keys_held(), std::set<int>{SCAN_X});
     press(pad, SDL_CONTROLLER_BUTTON_Y, false);
     press(pad, SDL_CONTROLLER_BUTTON_A, true);
     EXPECT_TRUE(keys_held().empty());

@@ -28,7 +28,7 @@ std::vector<std::string> room(std::initializer_list<Cell> extra) {
     return rows;
 }
 
-void settle() {
+void settle_in_room() {
     for (int f = 0; f < 40; ++f)
         play_frame();
     ASSERT_FALSE(player.airborne);
@@ -114,7 +114,7 @@ TEST(Pickup, EveryKindTakesItsEffect) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         restart_with_map(room({{9, 5, c.code}}));
-        settle();
+        settle_in_room();
         c.before();
         player.score = 1000;
         take_kit_calls();
@@ -133,7 +133,7 @@ TEST(Pickup, EveryKindTakesItsEffect) {
 
 TEST(Pickup, AWeaponFromABlockReplacesTheWeaponEvenMidAttack) {
     start_with_map(room({}));
-    settle();
+    settle_in_room();
     player.attacking = true;
     player.weapon = 2;
     init_pickup(pickups[0], 1, player.pos_x, player.pos_y + 16);
@@ -152,7 +152,7 @@ TEST(Pickup, CollectionNeedsTheBoxesToTouch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pos_x);
         start_with_map(room({{9, 5, 'o'}}));
-        settle();
+        settle_in_room();
         player.pos_x = c.pos_x;
         play_frame();
         EXPECT_EQ(active_pickups(), c.taken ? 0 : 1);
@@ -170,7 +170,7 @@ void jump_up() {
 TEST(ItemBlock, AHiddenBlockIsPassableUntilStruckFromBelow) {
     // Walked through: the feet row of the player holds it.
     start_with_map(room({{9, 6, 'h'}}));
-    settle();
+    settle_in_room();
     for (int f = 0; f < 40; ++f)
         play_frame({KEY_RIGHT});
     EXPECT_GT(player.pos_x + player.hit_left, 7 * 32);
@@ -178,14 +178,14 @@ TEST(ItemBlock, AHiddenBlockIsPassableUntilStruckFromBelow) {
 
     // Fallen through.
     start_with_map(room({{3, 3, 'h'}, {1, 3, 'P'}, {9, 3, '.'}}));
-    settle();
+    settle_in_room();
     EXPECT_EQ(feet_y(), 319);
     EXPECT_EQ(tile_at(3, 3), TILE_HIDDEN_BLOCK);
 }
 
 TEST(ItemBlock, AHiddenBlockStruckFromBelowReleasesACoinAboveIt) {
     start_with_map(room({{6, 3, 'h'}}), true);
-    settle();
+    settle_in_room();
     take_kit_calls();
     jump_up();
     EXPECT_EQ(tile_at(6, 3), TILE_USED_BLOCK);
@@ -201,7 +201,7 @@ TEST(ItemBlock, AHiddenBlockStruckFromBelowReleasesACoinAboveIt) {
 
 TEST(ItemBlock, AHeadUnderTheSeamOpensBothBlocksOnce) {
     start_with_map(room({{6, 3, 'B'}, {6, 4, 'G'}}));
-    settle();
+    settle_in_room();
     player.pos_x = 128 - 15; // the hitbox's middle on the seam
     jump_up();
     ASSERT_EQ(active_pickups(), 2);
@@ -222,7 +222,7 @@ TEST(ItemBlock, AHeadUnderTheSeamOpensBothBlocksOnce) {
 
 TEST(ItemBlock, ABlockBumpedWithNoFreePickupSlotReleasesNothing) {
     start_with_map(room({{6, 3, 'B'}}));
-    settle();
+    settle_in_room();
     for (Pickup& pickup : pickups)
         pickup.active = true;
     jump_up();
@@ -240,7 +240,7 @@ TEST(ItemBlock, OnlyBlocksWithinReachOfTheHeadOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.middle);
         start_with_map(room({{6, 3, 'B'}, {6, 4, '#'}, {6, 5, '#'}}));
-        settle();
+        settle_in_room();
         player.pos_x = c.middle - 15;
         jump_up();
         EXPECT_EQ(player.pos_y + player.hit_top, 7 * 32); // the head struck the ceiling

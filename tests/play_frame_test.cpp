@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int WIDTH = 40, HEIGHT = 15;
-constexpr int FLOOR_ROW = 13;
+constexpr int GROUND_ROW = 13;
 
 class PlayFrame : public ::testing::Test {
   protected:
@@ -25,15 +25,15 @@ class PlayFrame : public ::testing::Test {
     void SetUp() override {
         start_play_test(WIDTH, HEIGHT);
         load_play_assets();
-        fill_cells(FLOOR_ROW, HEIGHT - 1, 0, WIDTH - 1, 1);
-        set_tile(FLOOR_ROW - 1, 4, TILE_PLAYER_START);
+        fill_cells(GROUND_ROW, HEIGHT - 1, 0, WIDTH - 1, 1);
+        set_tile(GROUND_ROW - 1, 4, TILE_PLAYER_START);
         scene = SCENE_PLAY;
         fade_state = FADE_IDLE;
     }
     void TearDown() override { kit_feed_keys(nullptr); }
     static void spawn_with(std::initializer_list<std::pair<int, uint8_t>> objects) {
         for (const auto& [col, code] : objects)
-            set_tile(FLOOR_ROW - 1, col, code);
+            set_tile(GROUND_ROW - 1, col, code);
         spawn_from_map();
     }
     // One frame as the loop runs it: keyboard, fade, the play scene.
@@ -165,7 +165,7 @@ TEST_F(PlayFrame, AnEnemysTouchOnTheLastPointEndsTheLife) {
 }
 
 TEST_F(PlayFrame, AFallOutOfTheMapEndsTheLifeTheSameFrame) {
-    fill_cells(FLOOR_ROW, HEIGHT - 1, 4, 4, TILE_EMPTY); // a hole under the start
+    fill_cells(GROUND_ROW, HEIGHT - 1, 4, 4, TILE_EMPTY); // a hole under the start
     spawn_with({});
     int frames = 0;
     while (player.hp > 0 && frames < 100) {
