@@ -34,20 +34,8 @@ git -C "$clone" checkout -q "$revision"
 echo "revision: $(git -C "$clone" log -1 --format='%h %s' | cut -c1-72)"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 
-# A free display number, a window manager as on a desktop.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.05
-done
-openbox >/dev/null 2>&1 &
-pids+=($!)
+# shellcheck source=bench/virtual_display.sh
+. bench/virtual_display.sh
 # The game's settings and scores stay in the temporary folder.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share SDL_AUDIODRIVER=dummy
 ticks_per_s=$(getconf CLK_TCK)

@@ -32,20 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.05
-done
-openbox >/dev/null 2>&1 &
-pids+=($!)
+# shellcheck source=bench/virtual_display.sh
+. bench/virtual_display.sh
 sleep 0.5
 
 # Frames at 16 ms: the title for 30 s, Space, then stage 1 as soon as it plays.
