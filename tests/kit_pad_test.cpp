@@ -11,12 +11,9 @@
 #include "kit/kit.h"
 #include "kit/kit_harness.h"
 #include "kit/kit_port.h"
+#include "kit/kit_scan_codes.h"
 
 namespace {
-
-// The scan codes the kit reports for the game's keys (the shell names them KEY_*).
-constexpr int SCAN_ESCAPE = 0x01, SCAN_K = 0x25, SCAN_Z = 0x2C, SCAN_X = 0x2D, SCAN_SPACE = 0x39;
-constexpr int SCAN_UP = 0xC8, SCAN_LEFT = 0xCB, SCAN_RIGHT = 0xCD, SCAN_DOWN = 0xD0;
 
 std::set<int> keys_held() {
     uint8_t keys[256];

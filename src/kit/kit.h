@@ -32,8 +32,7 @@ int64_t kit_now_us();          // the same clock in microseconds, for frame paci
 void kit_sleep_us(int64_t us); // frame pacing sleep; advances the virtual clock headless (untraced)
 void kit_wait_ms(int ms);      // blocking pause that keeps handling window events; traced
 void kit_end();                // shuts everything down; harmless when not running
-// 1 per key down, by DirectInput scan code (the game names them KEY_* in
-// shell/game_state.h).
+// 1 per key down, by scan code (kit_scan_codes.h names them).
 void kit_get_key_states(uint8_t buffer[256]);
 
 // ---- Pictures, text, sound ----

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/kit_scan_codes.h"
 #include "kit/sdl/kit_letterbox.h"
 
 // ---- Actions, their keys and pad buttons, the player's settings ----
@@ -57,9 +58,9 @@ struct KitPrefs {
     bool mute = false;
     bool vsync = false;
     // Scan codes that give each action (0: none). Hotkeys cannot be bound.
-    uint8_t keys[KIT_ACTION_COUNT][KIT_BINDINGS] = {{0xCB, 0}, {0xCD, 0}, {0xC8, 0},
-                                                    {0xD0, 0}, {0x2D, 0}, {0x2C, 0},
-                                                    {0x25, 0}, {0x39, 0}, {0x01, 0}};
+    uint8_t keys[KIT_ACTION_COUNT][KIT_BINDINGS] = {
+        {SCAN_LEFT, 0}, {SCAN_RIGHT, 0}, {SCAN_UP, 0},    {SCAN_DOWN, 0},  {SCAN_X, 0},
+        {SCAN_Z, 0},    {SCAN_K, 0},     {SCAN_SPACE, 0}, {SCAN_ESCAPE, 0}};
     // Pad buttons that give each action. Give-up needs its button held one
     // second; quit needs both its buttons at once.
     KitPadButton pad[KIT_ACTION_COUNT][KIT_BINDINGS] = {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "kit/kit_scan_codes.h"
 #include "shell/make_user_dir.h"
 
 namespace {
@@ -38,18 +39,52 @@ struct KeyName {
 
 // Keys other than letters, digits and F1..F12.
 constexpr KeyName NAMED_KEYS[] = {
-    {"Escape", 0x01},   {"Minus", 0x0C},       {"Equals", 0x0D},       {"Backspace", 0x0E},
-    {"Tab", 0x0F},      {"LeftBracket", 0x1A}, {"RightBracket", 0x1B}, {"Return", 0x1C},
-    {"LCtrl", 0x1D},    {"Semicolon", 0x27},   {"Apostrophe", 0x28},   {"Grave", 0x29},
-    {"LShift", 0x2A},   {"Backslash", 0x2B},   {"Comma", 0x33},        {"Period", 0x34},
-    {"Slash", 0x35},    {"RShift", 0x36},      {"LAlt", 0x38},         {"Space", 0x39},
-    {"KP7", 0x47},      {"KP8", 0x48},         {"KP9", 0x49},          {"KPMinus", 0x4A},
-    {"KP4", 0x4B},      {"KP5", 0x4C},         {"KP6", 0x4D},          {"KPPlus", 0x4E},
-    {"KP1", 0x4F},      {"KP2", 0x50},         {"KP3", 0x51},          {"KP0", 0x52},
-    {"KPPeriod", 0x53}, {"KPEnter", 0x9C},     {"RCtrl", 0x9D},        {"RAlt", 0xB8},
-    {"Home", 0xC7},     {"Up", 0xC8},          {"PageUp", 0xC9},       {"Left", 0xCB},
-    {"Right", 0xCD},    {"End", 0xCF},         {"Down", 0xD0},         {"PageDown", 0xD1},
-    {"Insert", 0xD2},   {"Delete", 0xD3},
+    {"Escape", SCAN_ESCAPE},
+    {"Minus", SCAN_MINUS},
+    {"Equals", SCAN_EQUALS},
+    {"Backspace", SCAN_BACKSPACE},
+    {"Tab", SCAN_TAB},
+    {"LeftBracket", SCAN_LEFTBRACKET},
+    {"RightBracket", SCAN_RIGHTBRACKET},
+    {"Return", SCAN_RETURN},
+    {"LCtrl", SCAN_LCTRL},
+    {"Semicolon", SCAN_SEMICOLON},
+    {"Apostrophe", SCAN_APOSTROPHE},
+    {"Grave", SCAN_GRAVE},
+    {"LShift", SCAN_LSHIFT},
+    {"Backslash", SCAN_BACKSLASH},
+    {"Comma", SCAN_COMMA},
+    {"Period", SCAN_PERIOD},
+    {"Slash", SCAN_SLASH},
+    {"RShift", SCAN_RSHIFT},
+    {"LAlt", SCAN_LALT},
+    {"Space", SCAN_SPACE},
+    {"KP7", SCAN_KP_7},
+    {"KP8", SCAN_KP_8},
+    {"KP9", SCAN_KP_9},
+    {"KPMinus", SCAN_KP_MINUS},
+    {"KP4", SCAN_KP_4},
+    {"KP5", SCAN_KP_5},
+    {"KP6", SCAN_KP_6},
+    {"KPPlus", SCAN_KP_PLUS},
+    {"KP1", SCAN_KP_1},
+    {"KP2", SCAN_KP_2},
+    {"KP3", SCAN_KP_3},
+    {"KP0", SCAN_KP_0},
+    {"KPPeriod", SCAN_KP_PERIOD},
+    {"KPEnter", SCAN_KP_ENTER},
+    {"RCtrl", SCAN_RCTRL},
+    {"RAlt", SCAN_RALT},
+    {"Home", SCAN_HOME},
+    {"Up", SCAN_UP},
+    {"PageUp", SCAN_PAGEUP},
+    {"Left", SCAN_LEFT},
+    {"Right", SCAN_RIGHT},
+    {"End", SCAN_END},
+    {"Down", SCAN_DOWN},
+    {"PageDown", SCAN_PAGEDOWN},
+    {"Insert", SCAN_INSERT},
+    {"Delete", SCAN_DELETE},
 };
 
 // Letters by keyboard row: each row's scan codes run on from its first key.
@@ -57,7 +92,8 @@ struct LetterRow {
     const char* letters;
     int first_code;
 };
-constexpr LetterRow LETTER_ROWS[] = {{"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1E}, {"ZXCVBNM", 0x2C}};
+constexpr LetterRow LETTER_ROWS[] = {
+    {"QWERTYUIOP", SCAN_Q}, {"ASDFGHJKL", SCAN_A}, {"ZXCVBNM", SCAN_Z}};
 
 std::string trim(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -225,9 +261,10 @@ std::string settings_key_name(int code) {
     for (const LetterRow& row : LETTER_ROWS)
         for (int i = 0; row.letters[i]; ++i)
             if (row.first_code + i == code) return std::string(1, row.letters[i]);
-    if (code >= 0x02 && code <= 0x0B) return std::to_string((code - 1) % 10);
-    if (code >= 0x3B && code <= 0x44) return "F" + std::to_string(code - 0x3A);
-    if (code == 0x57 || code == 0x58) return "F" + std::to_string(code - 0x4C);
+    // The digits run 1..9 then 0, F1..F10 and F11..F12 in two runs.
+    if (code >= SCAN_1 && code <= SCAN_0) return std::to_string((code - SCAN_1 + 1) % 10);
+    if (code >= SCAN_F1 && code <= SCAN_F10) return "F" + std::to_string(code - SCAN_F1 + 1);
+    if (code >= SCAN_F11 && code <= SCAN_F12) return "F" + std::to_string(code - SCAN_F11 + 11);
     for (const KeyName& key : NAMED_KEYS)
         if (key.code == code) return key.name;
     return "";

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "kit/kit_scan_codes.h"
 #include "shell/state_list.h"
 
 enum Scene : int32_t { SCENE_TITLE = 0, SCENE_INTERLUDE = 1, SCENE_PLAY = 2 };
@@ -33,18 +34,18 @@ extern int64_t last_frame_us;
 // Hold counters: frames each key (by scan code) has been down, 0 when up.
 extern int32_t key_hold[256];
 
-// Scan codes the game reads (the DirectInput numbering).
+// The keys the game reads, by their scan codes.
 enum Key : int {
-    KEY_ESCAPE = 0x01,
-    KEY_K = 0x25,
-    KEY_Z = 0x2C,
-    KEY_X = 0x2D,
-    KEY_SPACE = 0x39,
-    KEY_RETURN = 0x1C,
-    KEY_UP = 0xC8,
-    KEY_LEFT = 0xCB,
-    KEY_RIGHT = 0xCD,
-    KEY_DOWN = 0xD0,
+    KEY_ESCAPE = SCAN_ESCAPE,
+    KEY_K = SCAN_K,
+    KEY_Z = SCAN_Z,
+    KEY_X = SCAN_X,
+    KEY_SPACE = SCAN_SPACE,
+    KEY_RETURN = SCAN_RETURN,
+    KEY_UP = SCAN_UP,
+    KEY_LEFT = SCAN_LEFT,
+    KEY_RIGHT = SCAN_RIGHT,
+    KEY_DOWN = SCAN_DOWN,
 };
 
 // Counts each key's consecutive frames down; always returns 0.

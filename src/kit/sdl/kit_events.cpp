@@ -13,9 +13,6 @@
 
 namespace {
 constexpr int VOLUME_STEP = 10;
-constexpr int SCAN_P = 0x19, SCAN_MINUS = 0x0C, SCAN_EQUALS = 0x0D, SCAN_M = 0x32;
-constexpr int SCAN_RETURN = 0x1C, SCAN_F3 = 0x3D, SCAN_F11 = 0x57, SCAN_F12 = 0x58;
-constexpr int SCAN_PAUSE = 0xC5;
 constexpr int HOTKEYS[] = {SCAN_P,  SCAN_MINUS, SCAN_EQUALS, SCAN_M,
                            SCAN_F3, SCAN_F11,   SCAN_F12,    SCAN_PAUSE};
 
