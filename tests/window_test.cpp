@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "cli_support.h"
+#include "kit/kit_hotkeys.h"
+#include "port/input_script.h"
 #include "rgb_png.h"
 
 namespace {
@@ -237,8 +239,11 @@ TEST_F(WindowTest, HotkeysActOnTapsAndNeverReachTheGame) {
 
     const std::string keys = read_file(dir + "/keys.txt");
     EXPECT_NE(keys.find(" X\n"), std::string::npos) << keys;
-    for (const char* hotkey : {"0x0D", "0x0C", "0x32", "0x58", "0x3D"})
-        EXPECT_EQ(keys.find(hotkey), std::string::npos) << hotkey << " in\n" << keys;
+    for (const KitHotkey& hotkey : KIT_HOTKEYS) {
+        if (hotkey.with_alt) continue; // the key alone is the game's
+        const std::string recorded = " " + key_name(hotkey.code);
+        EXPECT_EQ(keys.find(recorded), std::string::npos) << hotkey.name << " in\n" << keys;
+    }
     // A recording made without --seed replays with the seed it wrote.
     EXPECT_EQ(keys.rfind("# seed ", 0), 0u);
     const RunResult replay =

@@ -1,11 +1,13 @@
 // What the PC port around the game asks of the kit: the player's settings
 // (scale, window, volumes, the keys and pad buttons of each action), the
-// hotkeys, the services the port lends the window, and notices over the picture.
+// hotkeys (kit_hotkeys.h), the services the port lends the window, and
+// notices over the picture.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "kit/kit_hotkeys.h"
 #include "kit/kit_scan_codes.h"
 #include "kit/sdl/kit_letterbox.h"
 
@@ -71,10 +73,6 @@ struct KitPrefs {
 };
 void kit_set_prefs(const KitPrefs& prefs); // applies at once when the window is open
 const KitPrefs& kit_prefs();
-
-// The scan codes of the hotkeys (fullscreen, screenshot, frame-time graph, mute, volume, pause),
-// which never reach the game.
-bool kit_is_hotkey(int scan_code);
 
 // Services the shell lends the window.
 struct KitPortHooks {

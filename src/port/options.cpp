@@ -1,10 +1,14 @@
 #include "port/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <unistd.h>
+
+#include "kit/kit_hotkeys.h"
 
 namespace {
 
@@ -47,53 +51,77 @@ bool parse_window_size(const char* text, int& w, int& h) {
     return true;
 }
 
+// The text of --help above the hotkeys and below them.
+constexpr const char* USAGE_HEAD =
+    "usage: nupurika [options]\n"
+    "  --headless            no window, no audio, virtual clock\n"
+    "  --no-render           with --headless: skip all pixel work\n"
+    "  --frames N            end after frame N\n"
+    "  --input FILE          take the keyboard from an input script\n"
+    "  --record FILE         write the keys held on every frame as an input script\n"
+    "  --seed N              seed of the random numbers\n"
+    "  --trace FILE          write one JSON object per frame (JSON Lines)\n"
+    "  --frame-times FILE    write each frame's interval from the last in ms\n"
+    "  --screenshot N:FILE   write the picture of frame N as a PNG (repeatable)\n"
+    "  --dump-map N:FILE     write the tile map after frame N as CSV (repeatable)\n"
+    "  --mini-game           play the target-shooting mini game\n"
+    "  --stage N             start at stage N (1..5; 5 is the ending)\n"
+    "  --lives N             start with N lives (1..9)\n"
+    "  --score N             start with a score of N (0..999999)\n"
+    "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
+    "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
+    "  --check-best          play hiscore.replay headless and check the best score\n"
+    "  --scale MODE          sharp (default), integer or fit\n"
+    "  --window WxH          open the window at this size (at least 640x480)\n"
+    "  --fullscreen          start in fullscreen\n"
+    "  --vsync               one frame per display refresh on a 59-61 Hz display:\n"
+    "                        smoother scrolling, but the game runs about 4% slower\n"
+    "                        (other displays keep the exact 16 ms timer, the default)\n"
+    "  --reset-settings      put the default settings back (the old file is kept)\n"
+    "  --help, --version\n"
+    "\n"
+    "Keys:\n"
+    "  arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n"
+    "\n"
+    "Hotkeys (they never reach the game):\n";
+
+constexpr const char* USAGE_TAIL =
+    "\n"
+    "Files:\n"
+    "  The data folder holds image/, sound/ and map/. Without --data-dir it is\n"
+    "  the working folder when that holds image/, else ../share/nupurika from\n"
+    "  the program's folder (the installed data), else data/ beside the\n"
+    "  program (the build's data folder).\n"
+    "  The best score, hiscore.dat, stays in the data folder when that is named\n"
+    "  with --data-dir or can be written; an installed game keeps it in\n"
+    "  $XDG_DATA_HOME/nupurika/ (default ~/.local/share/nupurika/). Settings\n"
+    "  are in $XDG_CONFIG_HOME/nupurika/settings.ini (default\n"
+    "  ~/.config/nupurika/). Screenshots (F12) go to $XDG_PICTURES_DIR/nupurika/\n"
+    "  when that is set, else $XDG_DATA_HOME/nupurika/screenshots/. A new best\n"
+    "  score is saved with the run that made it, hiscore.replay, beside hiscore.dat.\n";
+
+// One line for each hotkey, in the column of the options; keys side by side
+// that do the same share their line.
+std::string hotkey_lines() {
+    constexpr size_t KEYS_WIDTH = 22;
+    std::string text;
+    for (size_t i = 0; i < std::size(KIT_HOTKEYS);) {
+        std::string keys = KIT_HOTKEYS[i].name;
+        size_t next = i + 1;
+        while (next < std::size(KIT_HOTKEYS) &&
+               std::strcmp(KIT_HOTKEYS[next].help, KIT_HOTKEYS[i].help) == 0)
+            keys += std::string(", ") + KIT_HOTKEYS[next++].name;
+        keys.resize(std::max(keys.size() + 2, KEYS_WIDTH), ' ');
+        text += "  " + keys + KIT_HOTKEYS[i].help + "\n";
+        i = next;
+    }
+    return text;
+}
+
 } // namespace
 
-const char* usage_text() {
-    return "usage: nupurika [options]\n"
-           "  --headless            no window, no audio, virtual clock\n"
-           "  --no-render           with --headless: skip all pixel work\n"
-           "  --frames N            end after frame N\n"
-           "  --input FILE          take the keyboard from an input script\n"
-           "  --record FILE         write the keys held on every frame as an input script\n"
-           "  --seed N              seed of the random numbers\n"
-           "  --trace FILE          write one JSON object per frame (JSON Lines)\n"
-           "  --frame-times FILE    write each frame's interval from the last in ms\n"
-           "  --screenshot N:FILE   write the picture of frame N as a PNG (repeatable)\n"
-           "  --dump-map N:FILE     write the tile map after frame N as CSV (repeatable)\n"
-           "  --mini-game           play the target-shooting mini game\n"
-           "  --stage N             start at stage N (1..5; 5 is the ending)\n"
-           "  --lives N             start with N lives (1..9)\n"
-           "  --score N             start with a score of N (0..999999)\n"
-           "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
-           "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
-           "  --check-best          play hiscore.replay headless and check the best score\n"
-           "  --scale MODE          sharp (default), integer or fit\n"
-           "  --window WxH          open the window at this size (at least 640x480)\n"
-           "  --fullscreen          start in fullscreen\n"
-           "  --vsync               one frame per display refresh on a 59-61 Hz display:\n"
-           "                        smoother scrolling, but the game runs about 4% slower\n"
-           "                        (other displays keep the exact 16 ms timer, the default)\n"
-           "  --reset-settings      put the default settings back (the old file is kept)\n"
-           "  --help, --version\n"
-           "\n"
-           "Keys:\n"
-           "  arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n"
-           "  F11 or Alt+Enter fullscreen, F12 screenshot, M mute, - and = volume, P pause,\n"
-           "  F3 frame-time graph.\n"
-           "\n"
-           "Files:\n"
-           "  The data folder holds image/, sound/ and map/. Without --data-dir it is\n"
-           "  the working folder when that holds image/, else ../share/nupurika from\n"
-           "  the program's folder (the installed data), else data/ beside the\n"
-           "  program (the build's data folder).\n"
-           "  The best score, hiscore.dat, stays in the data folder when that is named\n"
-           "  with --data-dir or can be written; an installed game keeps it in\n"
-           "  $XDG_DATA_HOME/nupurika/ (default ~/.local/share/nupurika/). Settings\n"
-           "  are in $XDG_CONFIG_HOME/nupurika/settings.ini (default\n"
-           "  ~/.config/nupurika/). Screenshots (F12) go to $XDG_PICTURES_DIR/nupurika/\n"
-           "  when that is set, else $XDG_DATA_HOME/nupurika/screenshots/. A new best\n"
-           "  score is saved with the run that made it, hiscore.replay, beside hiscore.dat.\n";
+std::string usage_text() {
+    return USAGE_HEAD + hotkey_lines() + USAGE_TAIL;
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {

@@ -47,4 +47,4 @@ struct Options {
 bool parse_options(int argc, char** argv, Options& options, std::string& error);
 
 // The text of --help.
-const char* usage_text();
+std::string usage_text(); // its hotkeys from kit_hotkeys.h

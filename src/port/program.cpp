@@ -142,7 +142,7 @@ int run_program(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(usage_text(), stdout);
+        std::fputs(usage_text().c_str(), stdout);
         return 0;
     }
     if (options.version) {

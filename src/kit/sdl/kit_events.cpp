@@ -1,8 +1,8 @@
 // Window events: closing, focus, resizing, the pads coming and going, and the
-// hotkeys of the port, which act on key events (so the quickest tap counts)
-// and never reach the game's key states. Pause lives here too: while paused
-// no frame runs, the sound and the clock stand still and the program only
-// waits for events.
+// hotkeys of the port (kit/kit_hotkeys.h), which act on key events (so the
+// quickest tap counts) and never reach the game's key states. Pause lives
+// here too: while paused no frame runs, the sound and the clock stand still
+// and the program only waits for events.
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int VOLUME_STEP = 10;
-constexpr int HOTKEYS[] = {SCAN_P,  SCAN_MINUS, SCAN_EQUALS, SCAN_M,
-                           SCAN_F3, SCAN_F11,   SCAN_F12,    SCAN_PAUSE};
 
 bool quit_seen = false;
 bool paused_by_key = false;
@@ -63,27 +61,38 @@ void take_screenshot() {
     overlay_notice(path.substr(path.find_last_of('/') + 1));
 }
 
+void act(KitHotkeyAction action) {
+    switch (action) {
+    case KitHotkeyAction::fullscreen:
+        toggle_fullscreen();
+        break;
+    case KitHotkeyAction::screenshot:
+        take_screenshot();
+        break;
+    case KitHotkeyAction::frame_graph:
+        frame_graph_toggle();
+        break;
+    case KitHotkeyAction::mute:
+        toggle_mute();
+        break;
+    case KitHotkeyAction::volume_down:
+        step_volume(-VOLUME_STEP);
+        break;
+    case KitHotkeyAction::volume_up:
+        step_volume(VOLUME_STEP);
+        break;
+    case KitHotkeyAction::pause:
+        paused_by_key = !paused_by_key;
+        break;
+    }
+}
+
 void on_key(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
-    const int code = direct_input_code(key.keysym.scancode);
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-    if (code == SCAN_F11 || (code == SCAN_RETURN && alt)) {
-        toggle_fullscreen();
-    } else if (code == SCAN_F12) {
-        take_screenshot();
-    } else if (code == SCAN_F3) {
-        frame_graph_toggle();
-    } else if (code == SCAN_M) {
-        toggle_mute();
-    } else if (code == SCAN_MINUS) {
-        step_volume(-VOLUME_STEP);
-    } else if (code == SCAN_EQUALS) {
-        step_volume(VOLUME_STEP);
-    } else if (code == SCAN_P || code == SCAN_PAUSE) {
-        paused_by_key = !paused_by_key;
-    } else {
-        return;
-    }
+    const KitHotkey* hotkey = kit_hotkey_for(direct_input_code(key.keysym.scancode), alt);
+    if (!hotkey) return;
+    act(hotkey->action);
     redraw_wanted = true;
 }
 
@@ -161,10 +170,6 @@ void stay_paused() {
 }
 } // namespace
 
-bool kit_is_hotkey(int scan_code) {
-    return std::find(std::begin(HOTKEYS), std::end(HOTKEYS), scan_code) != std::end(HOTKEYS);
-}
-
 void events_reset() {
     quit_seen = false;
     paused_by_key = false;
@@ -199,7 +204,7 @@ void read_window_keys(uint8_t* keys) {
     for (int scancode = 0; scancode < count; ++scancode) {
         if (!state[scancode]) continue;
         const int code = direct_input_code(scancode);
-        if (code == SCAN_RETURN && alt) continue; // Alt+Enter is the fullscreen key
+        if (kit_hotkey_for(code, alt)) continue; // a hotkey, Alt+Enter among them
         if (code > 0 && deliver[code]) keys[deliver[code]] = 1;
     }
     pads_read(keys, kit_now_ms());
