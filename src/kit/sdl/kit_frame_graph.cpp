@@ -1,7 +1,8 @@
-// The frame-time graph that F3 shows over the picture: one column per frame
-// interval of the last 120, green up to 17 ms and red beyond, a line at the
-// 16 ms a frame should take, and the count of late frames since start. It is
-// a layer of the overlay, so no screenshot, golden or headless picture has it.
+// The frame-time graph that its hotkey shows over the picture: one column per
+// frame interval of the last 120, green up to 17 ms and red beyond, a line at
+// the 16 ms a frame should take, and the count of late frames since start. It
+// is a layer of the overlay, so no screenshot, golden or headless picture has
+// it.
 #include <algorithm>
 
 #include "kit/sdl/kit_sdl_internal.h"
@@ -16,10 +17,16 @@ SDL_Texture* late_label = nullptr;
 long late_label_count = -1;
 int late_label_size = 0, late_label_w = 0, late_label_h = 0;
 
+void release() {
+    if (late_label) SDL_DestroyTexture(late_label);
+    late_label = nullptr;
+    late_label_count = -1;
+}
+
 // The label "17 ms 超 N" for this count and size, made when it changes.
 SDL_Texture* late_texture(SDL_Renderer* renderer, long late, int size) {
     if (late_label && late == late_label_count && size == late_label_size) return late_label;
-    frame_graph_release();
+    release();
     SDL_Surface* surface = render_overlay_text("17 ms 超 " + std::to_string(late) + " 回", size);
     if (!surface) return nullptr;
     late_label = SDL_CreateTextureFromSurface(renderer, surface);
@@ -30,24 +37,8 @@ SDL_Texture* late_texture(SDL_Renderer* renderer, long late, int size) {
     late_label_size = size;
     return late_label;
 }
-} // namespace
 
-int kit_frame_graph_column(int64_t interval_us, int height) {
-    const int64_t clamped = std::clamp<int64_t>(interval_us, 0, SPAN_US);
-    return static_cast<int>((clamped * height + SPAN_US / 2) / SPAN_US);
-}
-
-void frame_graph_toggle() {
-    shown = !shown;
-}
-
-void frame_graph_release() {
-    if (late_label) SDL_DestroyTexture(late_label);
-    late_label = nullptr;
-    late_label_count = -1;
-}
-
-void frame_graph_draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
+void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
     if (!shown) return;
     int64_t intervals[KitFrameTimes::KEPT];
     long late = 0;
@@ -81,4 +72,16 @@ void frame_graph_draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
         const SDL_Rect where = {box.x + pad, base + pad, late_label_w, late_label_h};
         SDL_RenderCopy(renderer, label, nullptr, &where);
     }
+}
+} // namespace
+
+const OverlayLayer FRAME_GRAPH_LAYER = {draw, release};
+
+int kit_frame_graph_column(int64_t interval_us, int height) {
+    const int64_t clamped = std::clamp<int64_t>(interval_us, 0, SPAN_US);
+    return static_cast<int>((clamped * height + SPAN_US / 2) / SPAN_US);
+}
+
+void frame_graph_toggle() {
+    shown = !shown;
 }

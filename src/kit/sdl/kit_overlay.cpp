@@ -86,17 +86,20 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) 
         }
     }
     for (int i = 0; i < layer_count; ++i)
-        layers[i](renderer, picture);
+        layers[i].draw(renderer, picture);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 
 void overlay_release() {
     forget(notice);
     forget(pause_label);
-    frame_graph_release();
+    for (int i = 0; i < layer_count; ++i)
+        layers[i].release();
 }
 
-void overlay_add_layer(OverlayLayer layer) {
-    if (!layer || std::find(layers, layers + layer_count, layer) != layers + layer_count) return;
+void overlay_add_layer(const OverlayLayer& layer) {
+    if (!layer.draw || !layer.release) return;
+    for (int i = 0; i < layer_count; ++i)
+        if (layers[i].draw == layer.draw) return;
     if (layer_count < MAX_LAYERS) layers[layer_count++] = layer;
 }

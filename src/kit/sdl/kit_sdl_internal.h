@@ -55,13 +55,17 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused);
 int overlay_ms_to_change();
 void overlay_release(); // before the renderer goes
 // More drawing over the picture (such as a frame-time graph); up to four.
-using OverlayLayer = void (*)(SDL_Renderer* renderer, const SDL_Rect& picture);
-void overlay_add_layer(OverlayLayer layer); // once per layer however often asked
+// A layer comes with its release, as the textures it keeps for a renderer
+// must go before that renderer does.
+struct OverlayLayer {
+    void (*draw)(SDL_Renderer* renderer, const SDL_Rect& picture);
+    void (*release)(); // before the renderer goes
+};
+void overlay_add_layer(const OverlayLayer& layer); // once per layer however often asked
 
 // ---- the frame-time graph, a layer of the overlay (kit_frame_graph.cpp) ----
-void frame_graph_toggle(); // F3
-void frame_graph_draw(SDL_Renderer* renderer, const SDL_Rect& picture);
-void frame_graph_release(); // before the renderer goes
+void frame_graph_toggle(); // by its hotkey
+extern const OverlayLayer FRAME_GRAPH_LAYER;
 
 // ---- the window's clock (kit_real_clock.cpp) ----
 void reset_real_clock();            // reads 0 from here on, the process's first from its launch

@@ -200,7 +200,7 @@ bool window_open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, KIT_SCREEN_W, KIT_SCREEN_H);
-    overlay_add_layer(frame_graph_draw);
+    overlay_add_layer(FRAME_GRAPH_LAYER);
     set_icon();
     pointer_shown = true;
     pointer_moved_at = SDL_GetTicks();
