@@ -1,5 +1,4 @@
 #include "enemies/enemy_motion.h"
-#include "kit/kit.h"
 #include "player/player_state.h"
 #include "shell/assets.h"
 

@@ -1,5 +1,4 @@
 #include "enemies/enemy.h"
-#include "kit/kit.h"
 #include "player/attack_boxes.h"
 #include "player/player_sequences.h"
 #include "player/player_state.h"

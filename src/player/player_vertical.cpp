@@ -1,5 +1,4 @@
 // Jumping, falling and landing: the vertical half of the player's step.
-#include "kit/kit.h"
 #include "player/movement.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "kit/kit.h"
 #include "player/player_state.h"
 #include "port/best_replay.h"
 #include "port/trace.h"
 #include "screens/screens.h"
-#include "shell/assets.h"
 #include "shell/best_score_files.h"
 #include "shell/session.h"
 
@@ -92,8 +92,6 @@ Run play_aside(const BestReplay& replay, const std::string& name) {
     set_best_score_dir(folder);
     if (write_best_score_file(HISCORE_FILE_NAME, std::to_string(replay.start.best) + "\n",
                               failed)) {
-        // The check's own answer is all that goes to standard output.
-        print_background_names = false;
         run = play(replay, name);
     } else
         std::fprintf(stderr, "nupurika: cannot write '%s' (%s)\n", failed.c_str(),

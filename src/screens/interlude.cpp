@@ -1,7 +1,6 @@
 // The scene between title, stages and ending. What it shows is decided anew
 // every frame: no lives left means game over, stage 5 the ending, anything
 // else the card of the next stage.
-#include "kit/kit.h"
 #include "player/player_state.h"
 #include "screens/screens.h"
 #include "shell/assets.h"

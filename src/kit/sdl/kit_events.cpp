@@ -3,8 +3,6 @@
 // quickest tap counts) and never reach the game's key states. Pause lives
 // here too: while paused no frame runs, the sound and the clock stand still
 // and the program only waits for events.
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,6 @@
 // The window backend over SDL2: starting and stopping SDL and waiting with
 // the window answering. The clock and the frame pacing, the window itself,
 // its events and hotkeys, the pads and the overlay each have a file of their own.
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
