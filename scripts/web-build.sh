@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-web}
 
-scripts/need_packages.sh emscripten dpkg-dev fonts-dotgothic16
+scripts/need_packages.sh emscripten dpkg-dev fonts-dotgothic16 fonttools
 # apt-get source needs the source entries of the archive the machine uses.
 if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     scripts/web/add-source-entries.sh

@@ -17,6 +17,8 @@ mkdir -p "$objects" "$out/node"
 version=$(sed -n 's/^project(nupurika VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 flags=(-O2 -std=c++20 -Wall -Wextra -Isrc -I"$libs/include/SDL2" -I"$libs/include"
     -DSDL_DISABLE_IMMINTRIN_H "-DNUPURIKA_VERSION=\"$version\"" -include src/kit/web/web_to_chars.h)
+# CI treats a warning as an error here too.
+if [[ -n ${NUPURIKA_WERROR:-} ]]; then flags+=(-Werror); fi
 # Written only when they change: every object is older than a new set.
 if [[ "$(printf '%s\n' "${flags[@]}")" != "$(cat "$out/flags" 2>/dev/null)" ]]; then
     printf '%s\n' "${flags[@]}" >"$out/flags"
@@ -68,7 +70,21 @@ package=$out/node/data
 rm -rf "$package"
 mkdir -p "$package/font"
 cp -r "$data"/{image,sound,map,icons} "$package/"
-cp "${NUPURIKA_WEB_FONT:-/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf}" "$package/font/"
+# The face cut down to the characters the game's code can show (every one
+# outside ASCII in its sources, and printable ASCII for numbers and names):
+# 4.4 MB less to download, and the glyphs kept are the same glyphs, hinting
+# and all, so the text is drawn as on the desktop.
+face=${NUPURIKA_WEB_FONT:-/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf}
+python3 - src >"$objects/font-characters.txt" <<'CHARS'
+import pathlib, sys
+chars = {chr(c) for c in range(0x20, 0x7F)} | {'\u6f22'}  # 漢 measures the face's top
+for path in pathlib.Path(sys.argv[1]).rglob('*'):
+    if path.suffix in ('.cpp', '.h'):
+        chars |= {c for c in path.read_text(encoding='utf-8') if ord(c) > 0x7F}
+print(''.join(sorted(chars)))
+CHARS
+pyftsubset "$face" --text-file="$objects/font-characters.txt" --layout-features='*' \
+    --output-file="$package/font/$(basename "$face")"
 
 em++ "${objs[@]}" "${libraries[@]}" "${common[@]}" -o "$out/nupurika.js" \
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 \
