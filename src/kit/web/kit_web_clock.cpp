@@ -8,8 +8,8 @@
 #include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
-// A browser timer fires up to a millisecond or so late.
-constexpr double TIMER_SLACK_MS = 1.5;
+// A browser timer often fires a few milliseconds late.
+constexpr double TIMER_SLACK_MS = 4;
 
 double clock_start_ms = 0;
 
@@ -33,6 +33,8 @@ void sleep_real_us(int64_t us) {
     if (yield_ms >= 1) emscripten_sleep(static_cast<unsigned>(yield_ms));
     while (emscripten_get_now() < deadline) {
     }
+    // When the frame's work begins, for the page's measure of it.
+    EM_ASM({ Module.frameWoke = performance.now(); });
 }
 
 void clock_stand_still(int64_t us) {

@@ -23,6 +23,7 @@ EM_JS(void, web_stage_size, (int* w, int* h), {
 // Draws the picture: pixels (640 x 480 RGBA) enlarged by factor into the
 // canvas, shown at css_w x css_h device pixels.
 EM_JS(void, web_draw, (const void* pixels, int factor, int css_w, int css_h, int smooth), {
+    const started = performance.now();
     const canvas = Module.canvas;
     const w = 640 * factor;
     const h = 480 * factor;
@@ -49,7 +50,7 @@ EM_JS(void, web_draw, (const void* pixels, int factor, int css_w, int css_h, int
     canvas.style.width = (css_w / ratio) + 'px';
     canvas.style.height = (css_h / ratio) + 'px';
     canvas.style.imageRendering = smooth ? 'auto' : 'pixelated';
-    if (Module.onPicture) Module.onPicture();
+    if (Module.onPicture) Module.onPicture(performance.now() - started);
 });
 
 EM_JS(void, web_set_fullscreen, (int on), {

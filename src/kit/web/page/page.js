@@ -30,9 +30,16 @@ var Module = {
             document.documentElement.requestFullscreen().catch(function () {});
         else if (!on && document.fullscreenElement) document.exitFullscreen();
     },
-    onPicture: function () {
-        if (!window.nupurikaFirstPicture) window.nupurikaFirstPicture = performance.now();
+    // Each picture shown: when, what drawing it into the canvas cost, and the
+    // frame's whole work since its pacing sleep (the game's step, composing
+    // the picture and presenting it), in milliseconds; the last 600 are kept.
+    onPicture: function (presentMs) {
+        var now = performance.now();
+        if (!window.nupurikaFirstPicture) window.nupurikaFirstPicture = now;
         window.nupurikaFrames = (window.nupurikaFrames || 0) + 1;
+        var log = window.nupurikaFrameLog || (window.nupurikaFrameLog = []);
+        log.push([now, presentMs, Module.frameWoke ? now - Module.frameWoke : NaN]);
+        if (log.length > 600) log.shift();
     },
     onSaved: function (error) { if (!error) window.nupurikaSaved = (window.nupurikaSaved || 0) + 1; },
     onAbort: function (what) { problem('ゲームが止まりました / the game stopped: ' + what); },
