@@ -74,6 +74,37 @@ await check('the title is the golden picture, pixel for pixel', async () => {
     await page.close();
 });
 
+await check('a hidden tab pauses the game and a shown one lets it go on', async () => {
+    const page = await openPage(browser);
+    await page.goto(server.url);
+    expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
+    await page.click('#canvas');
+    await pressed(page, 'Space');
+    expect(await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000) == 0, 'no stage card');
+    await new Promise((r) => setTimeout(r, 3000)); // into the stage, where the clock runs
+    const visibility = (state) => page.evaluate((state) => {
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await visibility('hidden');
+    await new Promise((r) => setTimeout(r, 300));
+    const frozen = await canvasPixels(page);
+    const shownFrames = await page.evaluate(() => window.nupurikaFrames);
+    await new Promise((r) => setTimeout(r, 1500));
+    expect(differingPixels(frozen, await canvasPixels(page)) == 0, 'the picture moved in a hidden tab');
+    await visibility('visible');
+    const until = Date.now() + 5000;
+    let moved = 0;
+    while (!moved && Date.now() < until) {
+        await new Promise((r) => setTimeout(r, 100));
+        moved = differingPixels(frozen, await canvasPixels(page));
+    }
+    expect(moved > 0, 'the game did not go on once the tab was shown');
+    expect(await page.evaluate(() => window.nupurikaFrames) > shownFrames, 'no new pictures');
+    noErrors(page);
+    await page.close();
+});
+
 await check('the touch controls start the game', async () => {
     const page = await openPage(browser, { touch: true });
     await page.goto(server.url);

@@ -106,6 +106,12 @@ window.addEventListener('unhandledrejection', function (event) {
     problem('エラー / error: ' + String(event.reason && (event.reason.message || event.reason)));
 });
 
+// A hidden tab pauses the game as a window that loses the focus does, and a
+// shown one lets it go on, even where the browser sends no blur or focus.
+document.addEventListener('visibilitychange', function () {
+    window.dispatchEvent(new FocusEvent(document.visibilityState == 'hidden' ? 'blur' : 'focus'));
+});
+
 document.getElementById('fullscreen').addEventListener('click', function () {
     Module.setFullscreen(!document.fullscreenElement);
     canvas.focus();
