@@ -120,6 +120,40 @@ await check('the touch controls start the game', async () => {
     await page.close();
 });
 
+await check('a pad\'s Start button starts the game', async () => {
+    // A standard-mapping pad behind the Gamepad API, as a browser reports
+    // one that is plugged in: SDL's joystick driver reads it from there.
+    const page = await openPage(browser);
+    await page.evaluateOnNewDocument(() => {
+        const button = () => ({ pressed: false, touched: false, value: 0 });
+        const pad = { id: 'Virtual pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+            timestamp: performance.now(), axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, button) };
+        navigator.getGamepads = () => [pad];
+        window.virtualPad = {
+            plug() {
+                const event = new Event('gamepadconnected');
+                event.gamepad = pad;
+                window.dispatchEvent(event);
+            },
+            set(index, down) {
+                pad.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 };
+                pad.timestamp = performance.now();
+            },
+        };
+    });
+    await page.goto(server.url);
+    expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
+    await page.evaluate(() => window.virtualPad.plug());
+    await new Promise((r) => setTimeout(r, 200));
+    await page.evaluate(() => window.virtualPad.set(9, true)); // Start
+    await new Promise((r) => setTimeout(r, 150));
+    await page.evaluate(() => window.virtualPad.set(9, false));
+    const card = await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000);
+    expect(card == 0, `the pad's Start did not lead to the stage card (${card} pixels differ)`);
+    noErrors(page);
+    await page.close();
+});
+
 await check('no touch controls without a touch screen', async () => {
     const page = await openPage(browser);
     await page.goto(server.url);
