@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -251,7 +252,7 @@ std::string input_script_text(const InputScript& script, const std::string& comm
     // Within a frame: its keys, then its checkpoint (taken after the scene),
     // then its clock line (readings up to the end of the frame).
     size_t k = 0, h = 0, c = 0;
-    const long never = 1L << 40;
+    const long never = LONG_MAX;
     for (;;) {
         const long kf = k < script.changes.size() ? script.changes[k].frame : never;
         const long hf = h < script.checkpoints.size() ? script.checkpoints[h].frame : never;

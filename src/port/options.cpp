@@ -20,13 +20,21 @@ std::string absolute(const std::string& path) {
     return std::string(cwd) + "/" + path;
 }
 
-bool parse_long(const char* text, long low, long high, long& out) {
+// 64 bits wide everywhere: a long is 32 bits in WebAssembly, too few for a seed.
+bool parse_whole(const char* text, long long low, long long high, long long& out) {
     if (!text || !*text) return false;
     errno = 0;
     char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
+    const long long v = std::strtoll(text, &end, 10);
     if (errno != 0 || *end != '\0' || v < low || v > high) return false;
     out = v;
+    return true;
+}
+
+bool parse_long(const char* text, long low, long high, long& out) {
+    long long v = 0;
+    if (!parse_whole(text, low, high, v)) return false;
+    out = static_cast<long>(v);
     return true;
 }
 
@@ -179,12 +187,13 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             ++i;
         } else if (arg == "--seed") {
             if (!need_value()) return false;
-            if (!parse_long(value, 0, 4294967295L, number)) {
+            long long seed = 0;
+            if (!parse_whole(value, 0, 4294967295LL, seed)) {
                 error = "--seed needs a whole number from 0 to 4294967295, not '" +
                         std::string(value) + "'";
                 return false;
             }
-            o.seed = static_cast<unsigned long>(number);
+            o.seed = static_cast<unsigned long>(seed);
             o.seed_given = true;
             ++i;
         } else if (arg == "--stage" || arg == "--lives") {

@@ -151,6 +151,18 @@ bool mixer_ready();
 void sound_apply_volumes();   // kit.prefs' volumes and mute to every channel
 int mixer_volume(bool music); // 0..MIX_MAX_VOLUME for a new play
 
+// ---- where the game's face is (kit_font_lookup.cpp; the browser's in kit/web) ----
+struct FontFace {
+    std::string path;  // empty when no face was found
+    int index = 0;     // face within a .ttc collection
+    bool bold = false; // the face itself is bold
+    bool pixel_face = false;
+};
+// The pixel face the lettering is drawn for when there is one, otherwise the
+// best face for Japanese; safe on the worker.
+FontFace find_font_face(bool bold);
+void release_font_lookup(); // a later find_font_face looks afresh
+
 // ---- text the window draws over the picture (kit_text.cpp) ----
 // White text in the game's face, size pixels tall; nullptr without a face.
 // The caller frees it.

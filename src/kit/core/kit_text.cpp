@@ -1,8 +1,7 @@
-// Text: fonts in a face that can show Japanese (found through fontconfig),
+// Text: fonts in a face that can show Japanese (kit_font_lookup.cpp finds it),
 // printf-style formatting, and a cache of rendered strings so a text that is
 // shown every frame is rasterised once.
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -16,10 +15,7 @@
 namespace {
 struct FontFile {
     bool looked_up = false;
-    std::string path;  // empty when no face was found
-    int index = 0;     // face within a .ttc collection
-    bool bold = false; // the face itself is bold
-    bool pixel_face = false;
+    FontFace face;
 };
 
 struct Font {
@@ -39,7 +35,6 @@ std::vector<Font> fonts;
 std::map<TextKey, SDL_Surface*> text_cache;
 FontFile font_files[2]; // regular, bold
 bool ttf_started = false;
-bool fontconfig_started = false;
 TTF_Font* overlay_font = nullptr; // the window overlay's own, apart from the game's
 int overlay_font_size = 0;
 // The window finds both faces on the worker, once a start; the ticket is
@@ -51,48 +46,9 @@ bool is_bold(int thickness) {
     return thickness >= 3;
 }
 
-// The face the game's lettering is designed for: drawn on a 16-pixel grid,
-// so it stays sharp at multiples of 16 px.
-constexpr const char* PREFERRED_FACE = "DotGothic16";
-
-// Asks fontconfig for the face that best fits the pattern; true when the
-// match is of the family asked for (or any family, when none is named).
-bool match_font_file(FontFile& file, const char* name, const char* family, bool bold) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-    if (!pattern) return false;
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return false;
-    FcChar8* path = nullptr;
-    FcChar8* found_family = nullptr;
-    int weight = FC_WEIGHT_REGULAR;
-    const bool wanted =
-        !family ||
-        (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
-         FcStrCmpIgnoreCase(found_family, reinterpret_cast<const FcChar8*>(family)) == 0);
-    if (wanted && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-        file.path = reinterpret_cast<const char*>(path);
-        FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        file.bold = weight >= FC_WEIGHT_BOLD;
-        file.pixel_face = family != nullptr;
-    }
-    FcPatternDestroy(match);
-    return !file.path.empty();
-}
-
-// The pixel face when it is installed, otherwise the best face for Japanese.
 void look_up_font_file(FontFile& file, bool bold) {
     file.looked_up = true;
-    if (!fontconfig_started && !FcInit()) return;
-    fontconfig_started = true;
-    const std::string preferred = std::string(PREFERRED_FACE) + ":lang=ja";
-    if (match_font_file(file, preferred.c_str(), PREFERRED_FACE, bold)) return;
-    match_font_file(file, ":lang=ja", nullptr, bold);
+    file.face = find_font_face(bold);
 }
 
 // The face for Japanese text at size pixels; nullptr when the machine has none.
@@ -104,10 +60,10 @@ TTF_Font* open_face(bool bold, int size) {
     background_wait(look_up_job);
     FontFile& file = font_files[bold ? 1 : 0];
     if (!file.looked_up) look_up_font_file(file, bold);
-    if (file.path.empty()) return nullptr;
+    if (file.face.path.empty()) return nullptr;
     // SDL_ttf maps one point to one pixel, so the em square is size pixels
     // tall and the ideographs fill nearly all of it.
-    return TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    return TTF_OpenFontIndex(file.face.path.c_str(), size, file.face.index);
 }
 
 // Opens the font on its first use; a machine without the face draws no text.
@@ -120,10 +76,10 @@ TTF_Font* open_font(Font& font) {
     const FontFile& file = font_files[bold ? 1 : 0];
     // A pixel face keeps its dot grid: no smoothing, and bold is made on the
     // grid after drawing.
-    font.crisp = file.pixel_face;
+    font.crisp = file.face.pixel_face;
     if (font.crisp)
         TTF_SetFontHinting(font.ttf, TTF_HINTING_MONO);
-    else if (bold && !file.bold)
+    else if (bold && !file.face.bold)
         TTF_SetFontStyle(font.ttf, TTF_STYLE_BOLD);
     // Text is placed by the top of its tallest glyphs, not by the line's
     // ascent, which leaves a gap above them.
@@ -232,10 +188,7 @@ void release_fonts() {
     fonts.clear();
     if (ttf_started) TTF_Quit();
     ttf_started = false;
-    // Fontconfig's caches are only needed to find the face; a later start
-    // looks it up afresh.
-    if (fontconfig_started) FcFini();
-    fontconfig_started = false;
+    release_font_lookup();
     for (FontFile& file : font_files)
         file = FontFile{};
     look_up_asked = false;

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Tests the web version that scripts/web-build.sh wrote: every replay under
+# node, then the page in Debian's chromium (headless) through puppeteer-core,
+# which npm installs into tests/web/node_modules from its lock file.
+# Usage: scripts/web-test.sh [BUILD_WEB_DIR]   (default build-web)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+web=${1:-build-web}
+scripts/need_packages.sh chromium python3
+# A node from elsewhere (such as NodeSource's) brings its own npm, and
+# conflicts with Debian's.
+command -v npm >/dev/null || scripts/need_packages.sh npm
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/replays.mjs "$web"
+node tests/web/page.mjs "$web"

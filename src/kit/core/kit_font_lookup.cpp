@@ -1,0 +1,58 @@
+// Finding the game's face through fontconfig, on the desktop and headless.
+#include <fontconfig/fontconfig.h>
+
+#include "kit/core/kit_internal.h"
+
+namespace {
+bool fontconfig_started = false;
+
+// The face the game's lettering is designed for: drawn on a 16-pixel grid,
+// so it stays sharp at multiples of 16 px.
+constexpr const char* PREFERRED_FACE = "DotGothic16";
+
+// Asks fontconfig for the face that best fits the pattern; true when the
+// match is of the family asked for (or any family, when none is named).
+bool match_font_file(FontFace& file, const char* name, const char* family, bool bold) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (!pattern) return false;
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return false;
+    FcChar8* path = nullptr;
+    FcChar8* found_family = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    const bool wanted =
+        !family ||
+        (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
+         FcStrCmpIgnoreCase(found_family, reinterpret_cast<const FcChar8*>(family)) == 0);
+    if (wanted && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+        file.path = reinterpret_cast<const char*>(path);
+        FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        file.bold = weight >= FC_WEIGHT_BOLD;
+        file.pixel_face = family != nullptr;
+    }
+    FcPatternDestroy(match);
+    return !file.path.empty();
+}
+} // namespace
+
+FontFace find_font_face(bool bold) {
+    FontFace face;
+    if (!fontconfig_started && !FcInit()) return face;
+    fontconfig_started = true;
+    const std::string preferred = std::string(PREFERRED_FACE) + ":lang=ja";
+    if (match_font_file(face, preferred.c_str(), PREFERRED_FACE, bold)) return face;
+    match_font_file(face, ":lang=ja", nullptr, bold);
+    return face;
+}
+
+void release_font_lookup() {
+    // Fontconfig's caches are only needed to find the face.
+    if (fontconfig_started) FcFini();
+    fontconfig_started = false;
+}

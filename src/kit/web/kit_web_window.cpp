@@ -1,0 +1,106 @@
+// The window in a web page: SDL's browser driver owns the page's canvas for
+// keys, pads and focus, and the picture is drawn into that canvas by the
+// page's 2D context. The layout follows the window's scale modes: the picture
+// is enlarged by the whole factor kit_letterbox gives, without smoothing, and
+// the browser takes it smoothly from there to its box (CSS pixels), or shows
+// it as it is where the factor already fills the box.
+#include <emscripten.h>
+
+#include "kit/sdl/kit_letterbox.h"
+#include "kit/sdl/kit_sdl_internal.h"
+
+namespace {
+SDL_Window* window = nullptr;
+uint32_t rgba[KIT_SCREEN_W * KIT_SCREEN_H]; // the back buffer in the canvas's byte order
+
+// The box the page gives the picture, in device pixels.
+EM_JS(void, web_stage_size, (int* w, int* h), {
+    const box = Module.stageBox ? Module.stageBox() : {w : 640, h : 480};
+    HEAP32[w >> 2] = box.w;
+    HEAP32[h >> 2] = box.h;
+});
+
+// Draws the picture: pixels (640 x 480 RGBA) enlarged by factor into the
+// canvas, shown at css_w x css_h device pixels.
+EM_JS(void, web_draw, (const void* pixels, int factor, int css_w, int css_h, int smooth), {
+    const started = performance.now();
+    const canvas = Module.canvas;
+    const w = 640 * factor;
+    const h = 480 * factor;
+    if (!Module.picture) {
+        Module.picture = document.createElement('canvas');
+        Module.picture.width = 640;
+        Module.picture.height = 480;
+        Module.pictureData = new ImageData(640, 480);
+    }
+    if (canvas.width != w || canvas.height != h) {
+        canvas.width = w;
+        canvas.height = h;
+    }
+    Module.pictureData.data.set(HEAPU8.subarray(pixels, pixels + 640 * 480 * 4));
+    if (factor == 1) {
+        canvas.getContext('2d').putImageData(Module.pictureData, 0, 0);
+    } else {
+        Module.picture.getContext('2d').putImageData(Module.pictureData, 0, 0);
+        const context = canvas.getContext('2d');
+        context.imageSmoothingEnabled = false;
+        context.drawImage(Module.picture, 0, 0, w, h);
+    }
+    const ratio = window.devicePixelRatio || 1;
+    canvas.style.width = (css_w / ratio) + 'px';
+    canvas.style.height = (css_h / ratio) + 'px';
+    canvas.style.imageRendering = smooth ? 'auto' : 'pixelated';
+    if (Module.onPicture) Module.onPicture(performance.now() - started);
+});
+
+EM_JS(void, web_set_fullscreen, (int on), {
+    if (Module.setFullscreen) Module.setFullscreen(on);
+});
+} // namespace
+
+bool window_open() {
+    window = SDL_CreateWindow(kit.window_title.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                              SDL_WINDOWPOS_UNDEFINED, KIT_SCREEN_W, KIT_SCREEN_H, 0);
+    if (!window) kit.init_error = SDL_GetError();
+    return window != nullptr;
+}
+
+void window_close() {
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+}
+
+void window_upload() {
+    const uint32_t* argb = settled_pixels();
+    if (!argb) return;
+    // 0xAARRGGBB in memory is B, G, R, A; the canvas wants R, G, B, opaque.
+    for (int i = 0; i < KIT_SCREEN_W * KIT_SCREEN_H; ++i) {
+        const uint32_t p = argb[i];
+        rgba[i] = 0xFF000000u | (p & 0xFF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+}
+
+void window_show(bool) {
+    if (!window) return;
+    int w = KIT_SCREEN_W, h = KIT_SCREEN_H;
+    web_stage_size(&w, &h);
+    const KitViewport view = kit_letterbox(w, h, kit.prefs.scale);
+    const bool whole = view.w == KIT_SCREEN_W * view.factor;
+    const bool sharp = kit.prefs.scale == KitScale::sharp;
+    const int factor = sharp ? view.factor : 1;
+    web_draw(rgba, factor, view.w, view.h, sharp && !whole);
+}
+
+void window_apply_prefs() {
+    web_set_fullscreen(kit.prefs.fullscreen);
+}
+
+// The page's box, not the player, sizes the picture: nothing to keep.
+void window_size_changed() {}
+void window_pointer_moved() {}
+void window_hide_idle_pointer() {}
+void window_exposed() {}
+
+bool window_is(uint32_t sdl_window_id) {
+    return window && SDL_GetWindowID(window) == sdl_window_id;
+}

@@ -1,0 +1,263 @@
+// The web version in a real browser: Debian's chromium, headless, driven by
+// puppeteer-core against build-web/ served on 127.0.0.1. Each check prints
+// ok or FAIL; any failure fails the run.
+// Usage: node tests/web/page.mjs [BUILD_WEB_DIR]
+import { spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { canvasPixels, differingPixels, launch, openPage, pngPixels, waitForPicture } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const web = path.resolve(process.argv[2] || path.join(root, 'build-web'));
+const golden = (name) => path.join(root, 'tests/golden', name + '.png');
+const BEST_DIR = '/home/web_user/.local/share/nupurika';
+
+const server = await serve(web);
+const browser = await launch();
+let failures = 0;
+
+async function check(name, body) {
+    const started = Date.now();
+    try {
+        await body();
+        console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+        ++failures;
+        console.log(`FAIL ${name}: ${error.message}`);
+    }
+}
+function expect(condition, what) {
+    if (!condition) throw new Error(what);
+}
+function noErrors(page) {
+    expect(page.errors.length == 0, 'console errors: ' + page.errors.join(' | '));
+}
+
+// A program run in the page through its test hook: arguments and files.
+async function runInPage(args, files, ms) {
+    const page = await openPage(browser);
+    await page.evaluateOnNewDocument((test) => { window.nupurikaTest = test; },
+        { args, files, quiet: true });
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.nupurikaExit !== undefined, { timeout: ms });
+    return page;
+}
+
+function frames(script) {
+    return /^# frames (\d+)$/m.exec(script)[1];
+}
+function hashes(text) {
+    return new Map([...text.matchAll(/^# hash (\d+) ([0-9a-f]+)$/gm)].map((m) => [m[1], m[2]]));
+}
+
+async function pressed(page, key) {
+    await page.keyboard.down(key);
+    await new Promise((r) => setTimeout(r, 120)); // held across a few frames
+    await page.keyboard.up(key);
+}
+
+await check('the title is the golden picture, pixel for pixel', async () => {
+    const page = await openPage(browser);
+    await page.goto(server.url);
+    const diff = await waitForPicture(page, await pngPixels(page, golden('title')), 20000);
+    expect(diff == 0, `the title never matched tests/golden/title.png (${diff} pixels differ)`);
+    await check('a real Space press leads to the stage card', async () => {
+        await page.click('#canvas');
+        await pressed(page, 'Space');
+        const card = await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000);
+        expect(card == 0, `no stage card matching its golden (${card} pixels differ)`);
+    });
+    noErrors(page);
+    await page.close();
+});
+
+await check('a hidden tab pauses the game and a shown one lets it go on', async () => {
+    const page = await openPage(browser);
+    await page.goto(server.url);
+    expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
+    await page.click('#canvas');
+    await pressed(page, 'Space');
+    expect(await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000) == 0, 'no stage card');
+    await new Promise((r) => setTimeout(r, 3000)); // into the stage, where the clock runs
+    const visibility = (state) => page.evaluate((state) => {
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await visibility('hidden');
+    await new Promise((r) => setTimeout(r, 300));
+    const frozen = await canvasPixels(page);
+    const shownFrames = await page.evaluate(() => window.nupurikaFrames);
+    await new Promise((r) => setTimeout(r, 1500));
+    expect(differingPixels(frozen, await canvasPixels(page)) == 0, 'the picture moved in a hidden tab');
+    await visibility('visible');
+    const until = Date.now() + 5000;
+    let moved = 0;
+    while (!moved && Date.now() < until) {
+        await new Promise((r) => setTimeout(r, 100));
+        moved = differingPixels(frozen, await canvasPixels(page));
+    }
+    expect(moved > 0, 'the game did not go on once the tab was shown');
+    expect(await page.evaluate(() => window.nupurikaFrames) > shownFrames, 'no new pictures');
+    noErrors(page);
+    await page.close();
+});
+
+await check('the touch controls start the game', async () => {
+    const page = await openPage(browser, { touch: true });
+    await page.goto(server.url);
+    expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
+    expect(await page.$eval('#touch', (e) => !e.hidden), 'the touch controls are hidden on a touch screen');
+    const box = await (await page.$('#buttons .start')).boundingBox();
+    await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+    await new Promise((r) => setTimeout(r, 120));
+    await page.touchscreen.touchEnd();
+    const card = await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000);
+    expect(card == 0, `the START button did not lead to the stage card (${card} pixels differ)`);
+    noErrors(page);
+    await page.close();
+});
+
+await check('a pad\'s Start button starts the game', async () => {
+    // A standard-mapping pad behind the Gamepad API, as a browser reports
+    // one that is plugged in: SDL's joystick driver reads it from there.
+    const page = await openPage(browser);
+    await page.evaluateOnNewDocument(() => {
+        const button = () => ({ pressed: false, touched: false, value: 0 });
+        const pad = { id: 'Virtual pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+            timestamp: performance.now(), axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, button) };
+        navigator.getGamepads = () => [pad];
+        window.virtualPad = {
+            plug() {
+                const event = new Event('gamepadconnected');
+                event.gamepad = pad;
+                window.dispatchEvent(event);
+            },
+            set(index, down) {
+                pad.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 };
+                pad.timestamp = performance.now();
+            },
+        };
+    });
+    await page.goto(server.url);
+    expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
+    await page.evaluate(() => window.virtualPad.plug());
+    await new Promise((r) => setTimeout(r, 200));
+    await page.evaluate(() => window.virtualPad.set(9, true)); // Start
+    await new Promise((r) => setTimeout(r, 150));
+    await page.evaluate(() => window.virtualPad.set(9, false));
+    const card = await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000);
+    expect(card == 0, `the pad's Start did not lead to the stage card (${card} pixels differ)`);
+    noErrors(page);
+    await page.close();
+});
+
+await check('no touch controls without a touch screen', async () => {
+    const page = await openPage(browser);
+    await page.goto(server.url);
+    await page.waitForSelector('#canvas');
+    expect(await page.$eval('#touch', (e) => e.hidden), 'touch controls shown to a mouse and keyboard');
+    await page.close();
+});
+
+await check('an input script plays stage 1 to its clear with the native hashes', async () => {
+    const script = readFileSync(path.join(root, 'tests/replays/stage1.txt'), 'utf8');
+    const page = await runInPage(['--headless', '--frames', frames(script), '--input', '/tmp/stage1.txt',
+        '--stage', '1', '--record', '/tmp/played.txt'], { '/tmp/stage1.txt': script }, 120000);
+    const status = await page.evaluate(() => window.nupurikaExit);
+    const output = await page.evaluate(() => window.nupurikaOutput.join('\n'));
+    expect(status == 0, `status ${status}: ${output.slice(-400)}`);
+    const played = hashes(await page.evaluate(() => FS.readFile('/tmp/played.txt', { encoding: 'utf8' })));
+    const want = hashes(script);
+    const last = [...want.keys()].pop();
+    expect(played.get(last) == want.get(last),
+        `frame ${last}: hash ${played.get(last)}, the native program's ${want.get(last)}`);
+    for (const [frame, hash] of want)
+        expect(!played.has(frame) || played.get(frame) == hash, `frame ${frame} differs`);
+    noErrors(page);
+    await page.close();
+});
+
+await check('a best score saved in play shows on the title after a reload', async () => {
+    // Stage 1's first coins, then a give-up: with one life the game-over
+    // screen saves the best score (as the package check plays it).
+    const script = readFileSync(path.join(root, 'tests/fixtures/best_score.txt'), 'utf8');
+    const page = await runInPage(['--headless', '--no-render', '--lives', '1', '--frames', '1500',
+        '--input', '/tmp/best_score.txt'], { '/tmp/best_score.txt': script }, 60000);
+    expect(await page.evaluate(() => window.nupurikaExit) == 0, 'the game did not play through');
+    await page.waitForFunction(() => window.nupurikaSaved > 0, { timeout: 10000 });
+    const files = await page.evaluate((dir) => Object.fromEntries(FS.readdir(dir)
+        .filter((f) => f != '.' && f != '..')
+        .map((f) => [f, Array.from(FS.readFile(dir + '/' + f))])), BEST_DIR);
+    expect('hiscore.dat' in files, 'no hiscore.dat saved: ' + Object.keys(files).join(' '));
+    noErrors(page);
+    await page.close();
+    // What the title shows with that best score: the native program's own
+    // picture, made headless by the node build from the same files.
+    const dir = mkdtempSync(path.join(tmpdir(), 'nupurika-web-best-'));
+    cpSync(path.join(web, 'node/data'), dir, { recursive: true });
+    for (const [f, bytes] of Object.entries(files)) writeFileSync(path.join(dir, f), Buffer.from(bytes));
+    const shot = path.join(dir, 'title.png');
+    const run = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(web, 'node/nupurika.js'),
+        '--headless', '--frames', '40', '--screenshot', '40:' + shot, '--data-dir', dir]);
+    expect(run.status == 0, 'the node build could not draw the title: ' + run.stderr);
+    const again = await openPage(browser);
+    await again.goto(server.url);
+    const want = await pngPixels(again, shot);
+    expect(differingPixels(want, await pngPixels(again, golden('title'))) > 0,
+        'the title with a best score looks like the one without');
+    const diff = await waitForPicture(again, want, 20000);
+    expect(diff == 0, `after the reload the title does not show the best score (${diff} pixels differ)`);
+    noErrors(again);
+    await again.close();
+    rmSync(dir, { recursive: true, force: true });
+});
+
+// Bad input: a clear message on the page, never a blank canvas.
+async function message(page, ms) {
+    await page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: ms });
+    return page.$eval('#message', (e) => e.textContent);
+}
+
+await check('a missing data file is said on the page', async () => {
+    const page = await openPage(browser);
+    await page.setRequestInterception(true);
+    page.on('request', (r) => r.url().endsWith('nupurika.data') ? r.respond({ status: 404, body: 'gone' }) : r.continue());
+    await page.goto(server.url);
+    const text = await message(page, 15000);
+    expect(/nupurika\.data/.test(text), 'the message does not name the data file: ' + text);
+    await page.close();
+});
+
+await check('a broken data file is said on the page', async () => {
+    const page = await openPage(browser);
+    const size = readFileSync(path.join(web, 'nupurika.data')).length;
+    await page.setRequestInterception(true);
+    page.on('request', (r) => r.url().endsWith('nupurika.data')
+        ? r.respond({ status: 200, contentType: 'application/octet-stream', body: Buffer.alloc(size, 0x5a) })
+        : r.continue());
+    await page.goto(server.url);
+    const text = await message(page, 20000);
+    expect(text.length > 10, 'an empty message');
+    await page.close();
+});
+
+await check('browser storage that cannot be used is said on the page, and the game still runs', async () => {
+    const page = await openPage(browser);
+    await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'indexedDB', { get() { throw new Error('IndexedDB is off'); } });
+    });
+    await page.goto(server.url);
+    const text = await message(page, 15000);
+    expect(/storage/.test(text), 'the message does not name the storage: ' + text);
+    const diff = await waitForPicture(page, await pngPixels(page, golden('title')), 20000);
+    expect(diff == 0, 'the game did not go on to its title');
+    await page.close();
+});
+
+await browser.close();
+server.stop();
+console.log(failures ? `${failures} web page check(s) failed` : 'every web page check passed');
+process.exit(failures ? 1 : 0);
