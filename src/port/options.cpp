@@ -68,6 +68,8 @@ constexpr const char* USAGE_HEAD =
     "  --stage N             start at stage N (1..5; 5 is the ending)\n"
     "  --lives N             start with N lives (1..9)\n"
     "  --score N             start with a score of N (0..999999)\n"
+    "  --practice STAGE      practise one stage (1..4, E1..E4 for EXPERT, MINI) with\n"
+    "                        endless lives and a timer; the best score is untouched\n"
     "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
     "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
     "  --check-best          play hiscore.replay headless and check the best score\n"
@@ -196,6 +198,15 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             (arg == "--stage" ? o.stage : o.lives) = static_cast<int>(number);
+            ++i;
+        } else if (arg == "--practice") {
+            if (!need_value()) return false;
+            if (!parse_practice_stage(value, o.practice_stage)) {
+                error =
+                    "--practice needs 1 to 4, E1 to E4 or MINI, not '" + std::string(value) + "'";
+                return false;
+            }
+            o.practice = true;
             ++i;
         } else if (arg == "--score") {
             if (!need_value()) return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/kit_port.h"
+#include "port/practice_stage.h"
 
 struct FrameFile {
     long frame;       // after this frame
@@ -33,6 +34,8 @@ struct Options {
         long ms = 0;
     } slow_frame;
     bool check_best = false; // play hiscore.replay and check the best score
+    bool practice = false;   // practise practice_stage (practice_run.h)
+    PracticeStage practice_stage;
     bool scale_given = false;
     KitScale scale = KitScale::sharp;
     int window_w = 0, window_h = 0; // 0: from the settings or the desktop

@@ -16,6 +16,8 @@
 #include "port/input_script.h"
 #include "port/options.h"
 #include "port/port.h"
+#include "port/practice_run.h"
+#include "port/practice_times.h"
 #include "port/save_notice.h"
 #include "port/settings.h"
 #include "port/trace.h"
@@ -36,6 +38,7 @@ struct Harness final : FrameHooks {
     std::FILE* trace = nullptr;
     long frame = 0;
     bool diverged = false; // a checkpoint of the script did not hold
+    PracticeRun practice;
 
     void after_scene() override {
         // First: the notice reads the clock, and a recording replays the
@@ -50,7 +53,7 @@ struct Harness final : FrameHooks {
             std::fwrite(line.data(), 1, line.size(), trace);
             std::fputc('\n', trace);
         }
-        best_log_after_scene(frame);
+        if (!options.practice) best_log_after_scene(frame);
         if (frame == options.slow_frame.frame)
             std::this_thread::sleep_for(std::chrono::milliseconds(options.slow_frame.ms));
         if (scripted) check_hash();
@@ -71,7 +74,15 @@ struct Harness final : FrameHooks {
     }
 };
 
+// The keys the player holds on the keyboard, which a frame would read.
+const uint8_t* keyboard_keys(uint8_t keys[256]) {
+    kit_feed_keys(nullptr);
+    kit_get_key_states(keys);
+    return keys;
+}
+
 void run_frames(Harness& harness, long last_frame) {
+    const bool practising = harness.options.practice;
     for (long frame = 1;; ++frame) {
         harness.frame = frame;
         const uint8_t* keys = nullptr;
@@ -81,10 +92,19 @@ void run_frames(Harness& harness, long last_frame) {
             const ClockLine* line = clock_line_at(harness.script, frame);
             if (line) clock = &line->shifts;
         }
+        uint8_t practice_held[256];
+        if (practising) {
+            practice_keys(keys ? keys : keyboard_keys(practice_held), practice_held);
+            keys = practice_held;
+        }
         const FrameEnd end = run_frame(keys, &harness, clock);
         if (end == FrameEnd::QUIT) record_frame(harness.recorder, frame, key_hold);
         record_clock(harness.recorder, frame, kit_clock_shifts());
-        best_log_clock(frame, kit_clock_shifts());
+        if (!practising) best_log_clock(frame, kit_clock_shifts());
+        if (practising && practice_after_frame(harness.practice)) {
+            record_practice_clear(harness.practice.stage, harness.practice.timer_frames);
+            return;
+        }
         // The first checkpoint that does not hold ends the run.
         if (end != FrameEnd::NEXT || harness.diverged) return;
         if (last_frame > 0 && frame >= last_frame) return;
@@ -108,13 +128,15 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     session.stage = options.stage;
     session.lives = options.lives;
     session.score = static_cast<int32_t>(options.score);
+    if (options.practice) practice_session_options(options.practice_stage, session);
     BestReplayStart start;
     start.stage = options.stage;
     start.lives = options.lives;
     start.score = session.score;
     start.mini_game = options.mini_game;
-    best_log_begin(session.seed, start);
+    if (!options.practice) best_log_begin(session.seed, start);
     const int started = start_session(session);
+    if (options.practice) begin_practice(harness.practice, options.practice_stage);
     if (started < 0) {
         if (options.headless) return -1;
         std::fprintf(stderr,

@@ -1,0 +1,184 @@
+// Practice runs, headless: a stage played by the normal rules (its replay's
+// checkpoints hold up to the goal), timed from its first frame of play to
+// the clear, with lives that never run out and the best score untouched; the
+// best times kept in the player's data folder, a bad line of that file
+// reported by its number and left out.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+
+const std::string PRACTICE_SOURCE = NUPURIKA_SOURCE_DIR;
+
+// A data folder of its own (the generated data linked in) and a player's
+// data folder of its own, so nothing is written where other tests look.
+struct PracticeFolders {
+    PracticeFolders() {
+        namespace fs = std::filesystem;
+        for (const char* part : {"image", "sound", "map"})
+            fs::create_directory_symlink(fs::path(NUPURIKA_DATA_DIR) / part, fs::path(data) / part);
+        setenv("XDG_DATA_HOME", player.c_str(), 1);
+    }
+    ~PracticeFolders() { unsetenv("XDG_DATA_HOME"); }
+    std::string times() const { return read_file(player + "/nupurika/practice-times.txt"); }
+    bool best_score_written() const {
+        return std::filesystem::exists(data + "/hiscore.dat") ||
+               std::filesystem::exists(data + "/hiscore.replay");
+    }
+    const std::string data = make_temp_dir();
+    const std::string player = make_temp_dir();
+};
+
+RunResult practise(const PracticeFolders& folders, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--headless", "--no-render", "--data-dir", folders.data};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run_nupurika(args);
+}
+
+// Frames of play before the goal in a normal run's trace: what the practice
+// timer must count.
+long frames_to_goal(const std::string& trace) {
+    long frames = 0;
+    for (const std::string& line : read_lines(trace)) {
+        const size_t player = line.find("\"player\":");
+        if (json_number(line, "scene") != 2 || player == std::string::npos) continue;
+        if (line.find("\"stage_clear\":true", player) != std::string::npos) return frames;
+        ++frames;
+    }
+    return -1;
+}
+
+// The line the program says a clear with (a headless run also names the
+// backgrounds it loads).
+std::string clear_line(const RunResult& r) {
+    const size_t at = r.out.find("practice ");
+    return at == std::string::npos ? "" : r.out.substr(at, r.out.find('\n', at) + 1 - at);
+}
+
+// "12.34": frames of 16 ms as seconds with hundredths.
+std::string seconds_text(long frames) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld.%02ld", frames * 16 / 1000, frames * 16 % 1000 / 10);
+    return text;
+}
+
+} // namespace
+
+TEST(Practice, ClearsAStageByTheNormalRulesAndKeepsItsBestTime) {
+    const PracticeFolders folders;
+    const std::string replay = PRACTICE_SOURCE + "/tests/replays/stage2.txt";
+    const std::string trace = folders.player + "/normal.jsonl";
+    const RunResult normal = practise(
+        folders, {"--input", replay, "--stage", "2", "--frames", "2552", "--trace", trace});
+    ASSERT_EQ(normal.status, 0) << normal.err;
+    const long frames = frames_to_goal(trace);
+    ASSERT_GT(frames, 1000);
+    std::filesystem::remove(folders.data + "/hiscore.dat");
+
+    // The replay's checkpoints hold all the way to the goal, where practice ends.
+    const RunResult first = practise(folders, {"--practice", "2", "--input", replay});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string time = seconds_text(frames);
+    EXPECT_EQ(clear_line(first),
+              "practice 2: cleared in " + time + " s (new best " + time + " s)\n");
+    EXPECT_EQ(folders.times(), "2 " + std::to_string(frames) + "\n");
+    const RunResult again = practise(folders, {"--practice", "2", "--input", replay});
+    EXPECT_EQ(clear_line(again), "practice 2: cleared in " + time + " s (best " + time + " s)\n");
+    // A better time kept from before stays, and the file is left as it was.
+    write_file(folders.player + "/nupurika/practice-times.txt", "E1 77\n2 100\n");
+    const RunResult slower = practise(folders, {"--practice", "2", "--input", replay});
+    EXPECT_EQ(clear_line(slower), "practice 2: cleared in " + time + " s (best 1.60 s)\n");
+    EXPECT_EQ(folders.times(), "E1 77\n2 100\n");
+    EXPECT_FALSE(folders.best_score_written());
+}
+
+// A give-up with the last life ends a normal game and saves its best score;
+// in practice the life comes back, the stage starts again, and no best
+// score is written.
+TEST(Practice, LivesNeverRunOutAndTheBestScoreIsUntouched) {
+    const PracticeFolders folders;
+    std::string keys;
+    for (const std::string& line : read_lines(PRACTICE_SOURCE + "/tests/fixtures/best_score.txt"))
+        if (line.find("ESCAPE") == std::string::npos) keys += line + "\n";
+    write_file(folders.player + "/keys.txt", keys + "900 K\n901\n");
+    const std::string trace = folders.player + "/practice.jsonl";
+    const RunResult normal = practise(
+        folders, {"--lives", "1", "--input", folders.player + "/keys.txt", "--frames", "1500"});
+    ASSERT_EQ(normal.status, 0) << normal.err;
+    ASSERT_TRUE(folders.best_score_written()) << "the give-up no longer ends the game";
+    std::filesystem::remove(folders.data + "/hiscore.dat");
+    std::filesystem::remove(folders.data + "/hiscore.replay");
+
+    const RunResult practice =
+        practise(folders, {"--practice", "1", "--lives", "1", "--input",
+                           folders.player + "/keys.txt", "--frames", "1500", "--trace", trace});
+    ASSERT_EQ(practice.status, 0) << practice.err;
+    EXPECT_FALSE(folders.best_score_written());
+    int plays = 0;
+    long last_scene = -1;
+    for (const std::string& line : read_lines(trace)) {
+        const long scene = json_number(line, "scene");
+        if (scene == 2 && last_scene != 2) ++plays;
+        last_scene = scene;
+    }
+    EXPECT_EQ(plays, 3) << "play resumes after each of the two give-ups";
+    EXPECT_EQ(json_number(read_lines(trace).back(), "lives",
+                          read_lines(trace).back().find("\"player\":")),
+              1);
+}
+
+TEST(Practice, ABadLineOfTheTimesIsReportedByItsNumberAndLeftOut) {
+    const PracticeFolders folders;
+    std::filesystem::create_directories(folders.player + "/nupurika");
+    write_file(folders.player + "/nupurika/practice-times.txt",
+               "1 100000\nbogus 12\nE3 100\n2 x\nMINI 7 8\n");
+    const RunResult r = practise(
+        folders, {"--practice", "1", "--input", PRACTICE_SOURCE + "/tests/replays/stage1.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string path = folders.player + "/nupurika/practice-times.txt";
+    EXPECT_NE(r.err.find(path + ":2: 'bogus' is not a practice stage (line ignored)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(path + ":4: 'x' is not a number of frames"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(path + ":5: '8' after the frames"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(":1:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(":3:"), std::string::npos) << r.err;
+    // The good lines stay, the new best replaces the old, the bad lines go.
+    const std::string times = folders.times();
+    EXPECT_EQ(times.substr(0, 2), "1 ");
+    EXPECT_LT(std::atol(times.c_str() + 2), 100000);
+    EXPECT_NE(times.find("\nE3 100\n"), std::string::npos) << times;
+    EXPECT_EQ(times.find("MINI"), std::string::npos) << times;
+}
+
+// Each practice stage opens on its own map and mode, straight from the title.
+TEST(Practice, StartsTheChosenStageAndMode) {
+    const PracticeFolders folders;
+    const struct {
+        const char* name;
+        long stage;
+        const char* expert;
+        const char* mini;
+    } cases[] = {
+        {"3", 3, "false", "false"}, {"E4", 4, "true", "false"}, {"MINI", 1, "false", "true"}};
+    for (const auto& c : cases) {
+        const std::string trace = folders.player + "/" + c.name + ".jsonl";
+        const RunResult r =
+            practise(folders, {"--practice", c.name, "--frames", "600", "--trace", trace});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string last = read_lines(trace).back();
+        EXPECT_EQ(json_number(last, "scene"), 2) << c.name << " is not in play by frame 600";
+        EXPECT_EQ(json_number(last, "stage"), c.stage) << c.name;
+        EXPECT_EQ(json_member(last, "expert_mode"), c.expert) << c.name;
+        EXPECT_EQ(json_member(last, "mini_game"), c.mini) << c.name;
+    }
+    const RunResult bad = practise(folders, {"--practice", "5"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "nupurika: --practice needs 1 to 4, E1 to E4 or MINI, not '5'\n");
+}
