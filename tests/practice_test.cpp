@@ -2,7 +2,9 @@
 // checkpoints hold up to the goal), timed from its first frame of play to
 // the clear, with lives that never run out and the best score untouched; the
 // best times kept in the player's data folder, a bad line of that file
-// reported by its number and left out.
+// reported by its number and left out; Backspace held walks back through the
+// frames as they were, F5 and F9 save and load, and either way the same keys
+// from there replay the same states.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -181,4 +183,120 @@ TEST(Practice, StartsTheChosenStageAndMode) {
     const RunResult bad = practise(folders, {"--practice", "5"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err, "nupurika: --practice needs 1 to 4, E1 to E4 or MINI, not '5'\n");
+}
+
+namespace {
+
+// The keys of a replay on each frame 1..frames, as a script line's words.
+std::vector<std::string> practice_keys_by_frame(const std::string& path, long frames) {
+    std::vector<std::string> keys(static_cast<size_t>(frames) + 1);
+    std::string held;
+    std::vector<std::pair<long, std::string>> changes;
+    for (const std::string& line : read_lines(path)) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t space = line.find(' ');
+        changes.emplace_back(std::atol(line.c_str()),
+                             space == std::string::npos ? "" : line.substr(space + 1));
+    }
+    size_t next = 0;
+    for (long frame = 1; frame <= frames; ++frame) {
+        while (next < changes.size() && changes[next].first <= frame)
+            held = changes[next++].second;
+        keys[static_cast<size_t>(frame)] = held;
+    }
+    return keys;
+}
+
+// A script holding keys[frame] on every frame from 1.
+std::string script_of(const std::vector<std::string>& keys) {
+    std::string text = "# seed 1\n";
+    for (size_t frame = 1; frame < keys.size(); ++frame)
+        if (frame == 1 || keys[frame] != keys[frame - 1])
+            text += std::to_string(frame) + (keys[frame].empty() ? "" : " " + keys[frame]) + "\n";
+    return text;
+}
+
+std::vector<std::string> trace_hashes(const std::string& trace) {
+    std::vector<std::string> hashes = {""}; // frames count from 1
+    for (const std::string& line : read_lines(trace))
+        hashes.push_back(json_member(line, "hash"));
+    return hashes;
+}
+
+// Stage 1's replay in practice, and the same run with the keys `edit` makes.
+struct EditedPractice {
+    std::vector<std::string> plain, edited; // the hash after each frame
+    std::string plain_clear, edited_clear;  // what each said at the goal
+};
+
+EditedPractice practise_edited(const PracticeFolders& folders,
+                               std::vector<std::string> (*edit)(const std::vector<std::string>&)) {
+    const std::vector<std::string> keys =
+        practice_keys_by_frame(PRACTICE_SOURCE + "/tests/replays/stage1.txt", 4000);
+    EditedPractice out;
+    const struct {
+        std::string script;
+        std::vector<std::string>& hashes;
+        std::string& clear;
+    } runs[] = {{script_of(keys), out.plain, out.plain_clear},
+                {script_of(edit(keys)), out.edited, out.edited_clear}};
+    for (const auto& run : runs) {
+        write_file(folders.player + "/keys.txt", run.script);
+        const std::string trace = folders.player + "/trace.jsonl";
+        const RunResult r = practise(folders, {"--practice", "1", "--input",
+                                               folders.player + "/keys.txt", "--trace", trace});
+        EXPECT_EQ(r.status, 0) << r.err;
+        run.hashes = trace_hashes(trace);
+        // The time alone: the second run's is no new best.
+        run.clear = clear_line(r).substr(0, clear_line(r).find(" ("));
+    }
+    return out;
+}
+
+constexpr long REWIND_AT = 1000, REWOUND = 100;
+constexpr long SAVED_AT = 900, LOADED_AT = 1200;
+
+} // namespace
+
+// Backspace held for 100 frames shows the 100 frames before, one by one, as
+// they were; the same keys played again from there lead through the same
+// states to the goal in the same time, as if the 100 frames had never been.
+TEST(Practice, RewindShowsEachEarlierFrameAndPlaysOnAsBefore) {
+    const PracticeFolders folders;
+    const EditedPractice runs = practise_edited(folders, [](const std::vector<std::string>& keys) {
+        std::vector<std::string> edited(keys.begin(), keys.begin() + REWIND_AT);
+        edited.insert(edited.end(), REWOUND, "0x0E");
+        edited.insert(edited.end(), keys.begin() + REWIND_AT - REWOUND, keys.end());
+        return edited;
+    });
+    ASSERT_GT(runs.plain.size(), 1500u);
+    ASSERT_EQ(runs.edited.size(), runs.plain.size() + 2 * REWOUND);
+    for (long back = 1; back <= REWOUND; ++back)
+        ASSERT_EQ(runs.edited[REWIND_AT - 1 + back], runs.plain[REWIND_AT - 1 - back])
+            << "rewound frame " << back;
+    for (size_t frame = REWIND_AT + REWOUND; frame < runs.edited.size(); ++frame)
+        ASSERT_EQ(runs.edited[frame], runs.plain[frame - 2 * REWOUND]) << "frame " << frame;
+    EXPECT_FALSE(runs.plain_clear.empty());
+    EXPECT_EQ(runs.edited_clear, runs.plain_clear) << "the timer went back with the game";
+}
+
+// F5 saves the state before its frame and F9 puts it back: from there the
+// same keys lead through the same states to the goal in the same time.
+TEST(Practice, ALoadedStatePlaysOnAsFromTheSave) {
+    const PracticeFolders folders;
+    const EditedPractice runs = practise_edited(folders, [](const std::vector<std::string>& keys) {
+        std::vector<std::string> edited(keys.begin(), keys.begin() + LOADED_AT);
+        edited[SAVED_AT] += " 0x3F";
+        edited.push_back(keys[SAVED_AT] + " 0x43");
+        edited.insert(edited.end(), keys.begin() + SAVED_AT + 1, keys.end());
+        return edited;
+    });
+    ASSERT_GT(runs.plain.size(), 1500u);
+    const long shift = LOADED_AT - SAVED_AT;
+    ASSERT_EQ(runs.edited.size(), runs.plain.size() + shift);
+    for (size_t frame = SAVED_AT; frame < LOADED_AT; ++frame)
+        ASSERT_EQ(runs.edited[frame], runs.plain[frame]) << "F5 changed frame " << frame;
+    for (size_t frame = LOADED_AT; frame < runs.edited.size(); ++frame)
+        ASSERT_EQ(runs.edited[frame], runs.plain[frame - shift]) << "frame " << frame;
+    EXPECT_EQ(runs.edited_clear, runs.plain_clear);
 }

@@ -91,3 +91,12 @@ const char* kit_init_error();
 // ---- Notices: one short line over the picture in the window, never in the back buffer ----
 void kit_show_notice(const char* utf8_text, int ms); // replaces any notice; shown for ms
 const char* kit_notice_text();                       // the notice on show now, or ""
+// A line in the picture's top right corner that stays until changed (the
+// practice mode's name and timer); "" takes it away. Window only, like notices.
+void kit_show_corner_text(const char* utf8_text);
+const char* kit_corner_text();
+
+// While held, the game's sounds neither start nor stop (they are still
+// traced): frames played again to show an earlier picture make no sound,
+// and the music keeps its place.
+void kit_hold_sounds(bool held);

@@ -16,7 +16,7 @@
 #include "port/input_script.h"
 #include "port/options.h"
 #include "port/port.h"
-#include "port/practice_run.h"
+#include "port/practice_session.h"
 #include "port/practice_times.h"
 #include "port/save_notice.h"
 #include "port/settings.h"
@@ -38,7 +38,7 @@ struct Harness final : FrameHooks {
     std::FILE* trace = nullptr;
     long frame = 0;
     bool diverged = false; // a checkpoint of the script did not hold
-    PracticeRun practice;
+    PracticeSession practice;
 
     void after_scene() override {
         // First: the notice reads the clock, and a recording replays the
@@ -92,17 +92,17 @@ void run_frames(Harness& harness, long last_frame) {
             const ClockLine* line = clock_line_at(harness.script, frame);
             if (line) clock = &line->shifts;
         }
-        uint8_t practice_held[256];
-        if (practising) {
-            practice_keys(keys ? keys : keyboard_keys(practice_held), practice_held);
-            keys = practice_held;
-        }
-        const FrameEnd end = run_frame(keys, &harness, clock);
+        uint8_t keyboard[256];
+        bool cleared = false;
+        const FrameEnd end =
+            practising ? run_practice_frame(harness.practice, keys ? keys : keyboard_keys(keyboard),
+                                            &harness, clock, cleared)
+                       : run_frame(keys, &harness, clock);
         if (end == FrameEnd::QUIT) record_frame(harness.recorder, frame, key_hold);
         record_clock(harness.recorder, frame, kit_clock_shifts());
         if (!practising) best_log_clock(frame, kit_clock_shifts());
-        if (practising && practice_after_frame(harness.practice)) {
-            record_practice_clear(harness.practice.stage, harness.practice.timer_frames);
+        if (cleared) {
+            record_practice_clear(harness.practice.run.stage, harness.practice.run.timer_frames);
             return;
         }
         // The first checkpoint that does not hold ends the run.
@@ -136,7 +136,7 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     start.mini_game = options.mini_game;
     if (!options.practice) best_log_begin(session.seed, start);
     const int started = start_session(session);
-    if (options.practice) begin_practice(harness.practice, options.practice_stage);
+    if (options.practice) begin_practice_session(harness.practice, options.practice_stage);
     if (started < 0) {
         if (options.headless) return -1;
         std::fprintf(stderr,

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "shell/state_blocks.h"
+
 namespace {
 
 // A patch is a run of ranges, each "offset, length, the earlier bytes".
@@ -101,13 +103,15 @@ void rewind_clear(RewindBuffer& buffer) {
     buffer.started = false;
 }
 
-void rewind_keep(RewindBuffer& buffer) {
+void rewind_keep(RewindBuffer& buffer, const void* port_state, size_t port_bytes) {
     if (!buffer.started) {
         save_snapshot(buffer.newest);
+        if (port_bytes > 0) save_bytes(buffer.newest.bytes, port_state, port_bytes);
         buffer.started = true;
         return;
     }
     save_snapshot(buffer.scratch);
+    if (port_bytes > 0) save_bytes(buffer.scratch.bytes, port_state, port_bytes);
     make_patch(buffer.newest.bytes, buffer.scratch.bytes, buffer.patch);
     std::swap(buffer.newest.bytes, buffer.scratch.bytes);
     // A copy of the exact size: the work string grew by doubling.
@@ -123,7 +127,7 @@ int rewind_frames_held(const RewindBuffer& buffer) {
     return static_cast<int>(buffer.undo.size());
 }
 
-int rewind_back(RewindBuffer& buffer, int frames) {
+int rewind_back(RewindBuffer& buffer, int frames, void* port_state, size_t port_bytes) {
     int done = 0;
     while (done < frames && !buffer.undo.empty()) {
         apply_patch(buffer.undo.back(), buffer.newest.bytes);
@@ -131,7 +135,12 @@ int rewind_back(RewindBuffer& buffer, int frames) {
         buffer.undo.pop_back();
         ++done;
     }
-    if (buffer.started) restore_snapshot(buffer.newest);
+    if (!buffer.started) return done;
+    // The port's bytes follow the game's, which restore_snapshot reads alone.
+    restore_snapshot(buffer.newest);
+    const std::string& image = buffer.newest.bytes;
+    if (port_bytes > 0 && image.size() >= port_bytes)
+        std::memcpy(port_state, image.data() + image.size() - port_bytes, port_bytes);
     return done;
 }
 

@@ -29,18 +29,21 @@ struct RewindBuffer {
 // Forgets every frame (a new run, a loaded save state).
 void rewind_clear(RewindBuffer& buffer);
 
-// Keeps the game's state as it is now, after a frame. The oldest frame goes
-// when more than REWIND_FRAMES frames back would be kept, or more than
-// REWIND_MAX_BYTES.
-void rewind_keep(RewindBuffer& buffer);
+// Keeps the game's state as it is now, after a frame, with the port's own
+// state of that frame (port_bytes bytes at port_state, a plain struct: the
+// practice timer goes back with the game). The oldest frame goes when more
+// than REWIND_FRAMES frames back would be kept, or more than REWIND_MAX_BYTES.
+void rewind_keep(RewindBuffer& buffer, const void* port_state = nullptr, size_t port_bytes = 0);
 
 // How many frames back the game can be put.
 int rewind_frames_held(const RewindBuffer& buffer);
 
 // Puts the game back `frames` frames (at most as far as the oldest frame
-// kept) and returns how many it went back. Play from there keeps new frames
-// on top of the one it went back to.
-int rewind_back(RewindBuffer& buffer, int frames);
+// kept), and the port's state kept with it into port_state, and returns how
+// many it went back. Play from there keeps new frames on top of the one it
+// went back to.
+int rewind_back(RewindBuffer& buffer, int frames, void* port_state = nullptr,
+                size_t port_bytes = 0);
 
 // Memory in use: the newest state, the work copies and every patch.
 size_t rewind_bytes(const RewindBuffer& buffer);

@@ -60,6 +60,8 @@ void kit_end() {
     release_fonts();
     release_sounds();
     kit_show_notice("", 0);
+    kit_show_corner_text("");
+    kit.sounds_held = false;
     free_back_buffer();
     if (kit.running) kit.backend->stop();
     kit.running = false;

@@ -57,6 +57,7 @@ struct KitState {
     KitModulation modulation;
     int blend_mode = 0;
     bool keys_fed = false;
+    bool sounds_held = false; // kit_hold_sounds
     uint8_t fed_keys[256] = {};
     std::string window_title = "nupurika";
     KitPrefs prefs;
