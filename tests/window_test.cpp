@@ -381,4 +381,53 @@ TEST_F(WindowTest, SharpScaleBetweenWholeFactorsKeepsEveryGamePixelInPlace) {
     EXPECT_LT(changed_elsewhere, 1440 * 1080 / 10);
 }
 
+// Practice in the window: "PRACTICE" and the timer over the picture's top
+// right corner and never in it; Backspace held runs the game backwards (the
+// clock falls frame after frame), F5 and F9 save and load (the clock jumps
+// back to the save), and none of the three reaches the game's keys.
+TEST_F(WindowTest, PracticeShowsItsTimerRewindsSavesAndLoads) {
+    ASSERT_NO_FATAL_FAILURE(
+        start_game({"--practice", "1", "--fullscreen", "--record", dir + "/keys.txt"}));
+    const auto in_play = [&] {
+        const std::vector<std::string> lines = read_lines(dir + "/trace.jsonl");
+        return !lines.empty() && json_number(lines.back(), "scene") == 2;
+    };
+    ASSERT_TRUE(eventually(in_play, 60));
+    XScreen screen;
+    RgbImage picture;
+    ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
+    constexpr int LEFT = 240;
+    const auto centre = [](int game) { return (game * 9 + 4) / 4; };
+    long differ_in_corner = 0, differ_elsewhere = 0;
+    for (int gy = 0; gy < 480; ++gy)
+        for (int gx = 0; gx < 640; ++gx) {
+            const bool differ =
+                screen.at(LEFT + centre(gx), centre(gy)) != game_pixel(picture, gx, gy);
+            const bool in_corner = gx >= 480 && gy < 40;
+            (in_corner ? differ_in_corner : differ_elsewhere) += differ;
+        }
+    EXPECT_GT(differ_in_corner, 160 * 40 / 4) << "no corner line over the picture";
+    EXPECT_LT(differ_elsewhere, 640 * 480 / 10);
+
+    xdo("keydown Right sleep 1.5 keyup Right");
+    xdo("keydown BackSpace sleep 1.0 keyup BackSpace");
+    xdo("key F5 sleep 1.2 key F9 sleep 0.5");
+    EXPECT_EQ(stop_game(), 0);
+
+    long previous = -1, falling = 0, longest_fall = 0, widest_drop = 0;
+    for (const std::string& line : read_lines(dir + "/trace.jsonl")) {
+        const long clock = std::stol(json_member(line, "clock_ms"));
+        falling = previous >= 0 && clock < previous ? falling + 1 : 0;
+        longest_fall = std::max(longest_fall, falling);
+        if (previous >= 0) widest_drop = std::max(widest_drop, previous - clock);
+        previous = clock;
+    }
+    EXPECT_GT(longest_fall, 30) << "Backspace held did not run the clock backwards";
+    EXPECT_GT(widest_drop, 800) << "F9 did not go back to the state F5 saved";
+    const std::string keys = read_file(dir + "/keys.txt");
+    EXPECT_NE(keys.find(" RIGHT\n"), std::string::npos) << keys;
+    for (const char* practice_key : {" 0x0E", " 0x3F", " 0x43"})
+        EXPECT_EQ(keys.find(practice_key), std::string::npos) << practice_key << " in\n" << keys;
+}
+
 } // namespace

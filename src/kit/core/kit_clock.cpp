@@ -63,5 +63,10 @@ int64_t kit_clock_state() {
 
 void kit_set_clock_state(int64_t us) {
     expected_us = us;
-    if (kit.options.headless) set_virtual_clock(us);
+    // A window's clock is moved too, so a restored state in practice reads
+    // the time it was saved at and goes on from there.
+    if (kit.options.headless)
+        set_virtual_clock(us);
+    else
+        window_set_clock(us);
 }

@@ -34,6 +34,9 @@ extern const KitBackend kit_headless_backend; // kit/headless/kit_headless.cpp
 void set_virtual_clock(int64_t us);           // the headless clock reads us from here on
 // Fullscreen and vsync as kit.prefs says, when the window is open (kit/sdl/kit_window.cpp).
 void window_apply_prefs();
+// The window's clock reads us from here on and runs on in real time
+// (kit/sdl/kit_real_clock.cpp).
+void window_set_clock(int64_t us);
 
 // ---- the clock the game reads (kit_clock.cpp) ----
 void reset_clock_readings();          // with the clock's reset: everything at 0
