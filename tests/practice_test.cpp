@@ -300,3 +300,36 @@ TEST(Practice, ALoadedStatePlaysOnAsFromTheSave) {
         ASSERT_EQ(runs.edited[frame], runs.plain[frame - shift]) << "frame " << frame;
     EXPECT_EQ(runs.edited_clear, runs.plain_clear);
 }
+
+// Tab on the title opens the practice menu, which runs no frame of the game;
+// Down twice and Space practise stage 3; Escape goes back to the menu, and
+// Escape there (on letting go) to a fresh title.
+TEST(Practice, TheMenuFromTheTitleStartsAStageAndLeadsBack) {
+    const PracticeFolders folders;
+    write_file(folders.player + "/keys.txt", "# seed 1\n"
+                                             "30 0x0F\n31\n"
+                                             "40 DOWN\n41\n42 DOWN\n43\n"
+                                             "50 SPACE\n51\n"
+                                             "700 ESCAPE\n701\n"
+                                             "710 ESCAPE\n712\n");
+    const std::string trace = folders.player + "/trace.jsonl";
+    const RunResult r = practise(
+        folders, {"--input", folders.player + "/keys.txt", "--frames", "800", "--trace", trace});
+    ASSERT_EQ(r.status, 0) << r.err;
+    long last_frame = 0, menu_frames = 0, practice_frames = 0, title_after = 0;
+    for (const std::string& line : read_lines(trace)) {
+        const long frame = json_number(line, "frame");
+        menu_frames += frame - last_frame - 1; // the menu's frames leave no line
+        last_frame = frame;
+        const long scene = json_number(line, "scene");
+        if (frame > 50 && frame < 700 && scene == 2) {
+            ++practice_frames;
+            EXPECT_EQ(json_number(line, "stage"), 3) << line.substr(0, 80);
+        }
+        if (frame > 712 && scene == 0 && json_number(line, "stage") == 1) ++title_after;
+    }
+    // Frames 31 to 50 (Tab's own frame is the title's) and 700 to 712.
+    EXPECT_EQ(menu_frames, (50 - 30) + (712 - 699)) << "the menu's frames";
+    EXPECT_GT(practice_frames, 100);
+    EXPECT_EQ(title_after, 800 - 712) << "the title comes back after the menu";
+}

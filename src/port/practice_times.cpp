@@ -113,7 +113,7 @@ std::string practice_time_text(long frames) {
     return text;
 }
 
-void record_practice_clear(const PracticeStage& stage, long frames) {
+std::string record_practice_clear(const PracticeStage& stage, long frames) {
     const std::string path = practice_times_path();
     std::vector<std::string> problems;
     PracticeTimes times = load_practice_times(path, problems);
@@ -122,7 +122,9 @@ void record_practice_clear(const PracticeStage& stage, long frames) {
     const bool best = improve_practice_time(times, stage, frames);
     if (best && !save_practice_times(path, times))
         std::fprintf(stderr, "nupurika: cannot write the practice times '%s'\n", path.c_str());
-    std::printf("practice %s: cleared in %s s (%s %s s)\n", practice_stage_name(stage).c_str(),
-                practice_time_text(frames).c_str(), best ? "new best" : "best",
-                practice_time_text(times.frames[stage_index(stage)]).c_str());
+    const std::string line = "practice " + practice_stage_name(stage) + ": cleared in " +
+                             practice_time_text(frames) + " s (" + (best ? "new best " : "best ") +
+                             practice_time_text(times.frames[stage_index(stage)]) + " s)";
+    std::printf("%s\n", line.c_str());
+    return line;
 }

@@ -32,6 +32,6 @@ bool save_practice_times(const std::string& path, const PracticeTimes& times);
 std::string practice_time_text(long frames);
 
 // A clear of the stage in `frames`: kept in the file when it is the best,
-// and said on standard output with the best time. The file's bad lines are
-// reported on standard error.
-void record_practice_clear(const PracticeStage& stage, long frames);
+// and said on standard output with the best time (the line is returned
+// too). The file's bad lines are reported on standard error.
+std::string record_practice_clear(const PracticeStage& stage, long frames);

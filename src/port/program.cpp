@@ -16,8 +16,7 @@
 #include "port/input_script.h"
 #include "port/options.h"
 #include "port/port.h"
-#include "port/practice_session.h"
-#include "port/practice_times.h"
+#include "port/practice_flow.h"
 #include "port/save_notice.h"
 #include "port/settings.h"
 #include "port/trace.h"
@@ -38,7 +37,7 @@ struct Harness final : FrameHooks {
     std::FILE* trace = nullptr;
     long frame = 0;
     bool diverged = false; // a checkpoint of the script did not hold
-    PracticeSession practice;
+    PracticeFlow flow;
 
     void after_scene() override {
         // First: the notice reads the clock, and a recording replays the
@@ -53,7 +52,7 @@ struct Harness final : FrameHooks {
             std::fwrite(line.data(), 1, line.size(), trace);
             std::fputc('\n', trace);
         }
-        if (!options.practice) best_log_after_scene(frame);
+        if (flow.mode == FlowMode::GAME) best_log_after_scene(frame);
         if (frame == options.slow_frame.frame)
             std::this_thread::sleep_for(std::chrono::milliseconds(options.slow_frame.ms));
         if (scripted) check_hash();
@@ -74,15 +73,7 @@ struct Harness final : FrameHooks {
     }
 };
 
-// The keys the player holds on the keyboard, which a frame would read.
-const uint8_t* keyboard_keys(uint8_t keys[256]) {
-    kit_feed_keys(nullptr);
-    kit_get_key_states(keys);
-    return keys;
-}
-
 void run_frames(Harness& harness, long last_frame) {
-    const bool practising = harness.options.practice;
     for (long frame = 1;; ++frame) {
         harness.frame = frame;
         const uint8_t* keys = nullptr;
@@ -92,19 +83,13 @@ void run_frames(Harness& harness, long last_frame) {
             const ClockLine* line = clock_line_at(harness.script, frame);
             if (line) clock = &line->shifts;
         }
-        uint8_t keyboard[256];
-        bool cleared = false;
-        const FrameEnd end =
-            practising ? run_practice_frame(harness.practice, keys ? keys : keyboard_keys(keyboard),
-                                            &harness, clock, cleared)
-                       : run_frame(keys, &harness, clock);
+        const bool in_game = harness.flow.mode == FlowMode::GAME;
+        bool practice_ended = false;
+        const FrameEnd end = run_flow_frame(harness.flow, keys, &harness, clock, practice_ended);
         if (end == FrameEnd::QUIT) record_frame(harness.recorder, frame, key_hold);
         record_clock(harness.recorder, frame, kit_clock_shifts());
-        if (!practising) best_log_clock(frame, kit_clock_shifts());
-        if (cleared) {
-            record_practice_clear(harness.practice.run.stage, harness.practice.run.timer_frames);
-            return;
-        }
+        if (in_game) best_log_clock(frame, kit_clock_shifts());
+        if (practice_ended) return;
         // The first checkpoint that does not hold ends the run.
         if (end != FrameEnd::NEXT || harness.diverged) return;
         if (last_frame > 0 && frame >= last_frame) return;
@@ -128,15 +113,15 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     session.stage = options.stage;
     session.lives = options.lives;
     session.score = static_cast<int32_t>(options.score);
-    if (options.practice) practice_session_options(options.practice_stage, session);
+    const PracticeStage* practice = options.practice ? &options.practice_stage : nullptr;
     BestReplayStart start;
     start.stage = options.stage;
     start.lives = options.lives;
     start.score = session.score;
     start.mini_game = options.mini_game;
-    if (!options.practice) best_log_begin(session.seed, start);
-    const int started = start_session(session);
-    if (options.practice) begin_practice_session(harness.practice, options.practice_stage);
+    best_log_begin(session.seed, start);
+    const int started = start_session(flow_session_options(session, practice));
+    begin_practice_flow(harness.flow, session, practice, options.headless && practice);
     if (started < 0) {
         if (options.headless) return -1;
         std::fprintf(stderr,
