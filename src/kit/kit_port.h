@@ -51,6 +51,18 @@ enum KitPadButton : int8_t {
 
 constexpr int KIT_BINDINGS = 2; // keys or buttons per action
 
+// Buttons that give a key of the port's own while no action is bound to
+// them: the practice menu on the title (Tab), and in practice the rewind
+// (Backspace), save state (F5) and load state (F9).
+struct KitPadKey {
+    KitPadButton button;
+    uint8_t code;
+};
+inline constexpr KitPadKey KIT_PAD_KEYS[] = {{PAD_Y, SCAN_TAB},
+                                             {PAD_LEFT_SHOULDER, SCAN_BACKSPACE},
+                                             {PAD_RIGHT_SHOULDER, SCAN_F5},
+                                             {PAD_RIGHT_STICK, SCAN_F9}};
+
 // The player's settings of the port. Volumes are 0..100.
 struct KitPrefs {
     KitScale scale = KitScale::sharp;

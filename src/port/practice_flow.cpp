@@ -10,6 +10,15 @@
 
 namespace {
 
+constexpr bool a_pad_gives(uint8_t code) {
+    for (const KitPadKey& key : KIT_PAD_KEYS)
+        if (key.code == code) return true;
+    return false;
+}
+static_assert(a_pad_gives(PRACTICE_MENU_KEY) && a_pad_gives(PRACTICE_REWIND_KEY) &&
+                  a_pad_gives(PRACTICE_SAVE_KEY) && a_pad_gives(PRACTICE_LOAD_KEY),
+              "every practice key has its pad button");
+
 // The game from its start values again, in the window as it is: what
 // start_session gives without opening the kit and loading the assets again.
 void restart_game(const SessionOptions& options) {
