@@ -148,8 +148,9 @@ class WindowTest : public ::testing::Test {
         if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
     }
 
-    // Starts the game with its own settings and picture folders.
-    void start_game(const std::vector<std::string>& extra) {
+    // Starts the game with its own settings and picture folders; a traced
+    // game is waited for until it has played 30 frames.
+    void start_game(const std::vector<std::string>& extra, bool traced = true) {
         setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
         setenv("XDG_PICTURES_DIR", (dir + "/pictures").c_str(), 1);
@@ -167,7 +168,9 @@ class WindowTest : public ::testing::Test {
         })) << read_file(dir + "/out.err");
         window = window.substr(0, window.find('\n'));
         xdo("windowactivate --sync " + window);
-        ASSERT_TRUE(eventually([&] { return frames() > 30; }));
+        if (traced) {
+            ASSERT_TRUE(eventually([&] { return frames() > 30; }));
+        }
     }
     int stop_game() {
         const int status = stop(game);
@@ -411,7 +414,8 @@ TEST_F(WindowTest, PracticeShowsItsTimerRewindsSavesAndLoads) {
 
     xdo("keydown Right sleep 1.5 keyup Right");
     xdo("keydown BackSpace sleep 1.0 keyup BackSpace");
-    xdo("key F5 sleep 1.2 key F9 sleep 0.5");
+    // Held a few frames: the keys are read once a frame.
+    xdo("keydown F5 sleep 0.1 keyup F5 sleep 1.2 keydown F9 sleep 0.1 keyup F9 sleep 0.5");
     EXPECT_EQ(stop_game(), 0);
 
     long previous = -1, falling = 0, longest_fall = 0, widest_drop = 0;
@@ -428,6 +432,36 @@ TEST_F(WindowTest, PracticeShowsItsTimerRewindsSavesAndLoads) {
     EXPECT_NE(keys.find(" RIGHT\n"), std::string::npos) << keys;
     for (const char* practice_key : {" 0x0E", " 0x3F", " 0x43"})
         EXPECT_EQ(keys.find(practice_key), std::string::npos) << practice_key << " in\n" << keys;
+}
+
+// Watching in the window: the recording plays on its own clock readings, so
+// its checkpoints hold; Right seeks five seconds on, Up doubles the speed,
+// PageUp goes back to the stage's start, and Escape ends the watch.
+TEST_F(WindowTest, WatchPlaysARecordingSeeksAndStops) {
+    ASSERT_NO_FATAL_FAILURE(start_game(
+        {"--watch", std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage1.txt"}, false));
+    const auto positions = [&] {
+        std::vector<long> frames;
+        for (const std::string& line : read_lines(dir + "/out"))
+            if (line.rfind("watch: frame ", 0) == 0) frames.push_back(std::atol(line.c_str() + 13));
+        return frames;
+    };
+    pause_for(1.0);
+    xdo("keydown Right sleep 0.3 keyup Right");
+    ASSERT_TRUE(eventually([&] { return positions().size() == 1; }));
+    EXPECT_GE(positions()[0], 312) << "five seconds on from the start";
+    xdo("keydown Up sleep 0.3 keyup Up");
+    ASSERT_TRUE(eventually([&] { return positions().size() >= 2; }, 30))
+        << "frame 625 is never reached";
+    xdo("keydown Prior sleep 0.3 keyup Prior");
+    ASSERT_TRUE(eventually([&] { return positions().size() >= 3; }));
+    const long stage_start = positions().back();
+    EXPECT_GT(stage_start, 100);
+    EXPECT_LT(stage_start, 312) << "the first frame of play comes within five seconds";
+    xdo("keydown Escape sleep 0.3 keyup Escape");
+    EXPECT_EQ(stop_game(), 0);
+    EXPECT_EQ(read_file(dir + "/out.err").find("checkpoint"), std::string::npos)
+        << read_file(dir + "/out.err");
 }
 
 } // namespace

@@ -108,6 +108,15 @@ const char* kit_notice_text();                       // the notice on show now, 
 void kit_show_corner_text(const char* utf8_text);
 const char* kit_corner_text();
 
+// ---- Watching a recording ----
+// The window's clock made virtual, as a headless run's: the game reads the
+// times the recording holds, and the port paces the frames itself. Set
+// before the session starts; it lasts until set off.
+void kit_set_window_virtual_clock(bool on);
+// The keys the player holds on the keyboard and pads (the port's controls
+// while the game plays a recording), taking no reading of the game's clock.
+void kit_read_player_keys(uint8_t keys[256]);
+
 // While held, the game's sounds neither start nor stop (they are still
 // traced): frames played again to show an earlier picture make no sound,
 // and the music keeps its place.

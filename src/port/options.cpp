@@ -73,6 +73,8 @@ constexpr const char* USAGE_HEAD =
     "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
     "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
     "  --check-best          play hiscore.replay headless and check the best score\n"
+    "  --watch FILE          watch a recording (Space pause, . step, Up/Down speed,\n"
+    "                        Left/Right 5 s, PageUp/PageDown stages, Esc quits)\n"
     "  --scale MODE          sharp (default), integer or fit\n"
     "  --window WxH          open the window at this size (at least 640x480)\n"
     "  --fullscreen          start in fullscreen\n"
@@ -217,7 +219,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             }
             ++i;
         } else if (arg == "--input" || arg == "--record" || arg == "--trace" ||
-                   arg == "--frame-times" || arg == "--data-dir") {
+                   arg == "--frame-times" || arg == "--data-dir" || arg == "--watch") {
             if (!need_value()) return false;
             if (!*value) {
                 error = arg + " needs a file name";
@@ -227,6 +229,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                                   : arg == "--record"      ? o.record_path
                                   : arg == "--trace"       ? o.trace_path
                                   : arg == "--frame-times" ? o.frame_times_path
+                                  : arg == "--watch"       ? o.watch_path
                                                            : o.data_dir;
             target = absolute(value);
             ++i;

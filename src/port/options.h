@@ -17,6 +17,7 @@ struct Options {
     bool render = true;
     long frames = 0; // 0: run until closed
     std::string input_path;
+    std::string watch_path; // --watch: a recording to watch (watch_program.h)
     std::string record_path;
     bool seed_given = false;
     unsigned long seed = 1;

@@ -20,6 +20,7 @@
 #include "port/save_notice.h"
 #include "port/settings.h"
 #include "port/trace.h"
+#include "port/watch_program.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/session.h"
@@ -199,6 +200,11 @@ int run_program(int argc, char** argv) {
     start_port(options);
     // The names of the backgrounds are a loading trace for headless runs.
     print_background_names = options.headless;
+    if (!options.watch_path.empty()) {
+        const int watched = run_watch(options);
+        if (harness.trace) std::fclose(harness.trace);
+        return watched;
+    }
     const int status = start_and_run(options, harness, seed);
     stop_recording(harness.recorder);
     kit_frame_times_open(nullptr);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
-bool open_watch(WatchPlayer& watch, const std::string& path, int stage, std::string& error) {
+#include "shell/game_state.h"
+
+bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
+                std::string& error) {
     watch = WatchPlayer{};
     if (!load_script_run(path, watch.run, error)) return false;
-    if (start_script_session(watch.run, stage) != 0) {
+    if (watch.run.script.has_seed) options.seed = static_cast<uint32_t>(watch.run.script.seed);
+    if (start_session(options) != 0) {
         error = "the game cannot start";
         return false;
     }
@@ -17,13 +21,16 @@ bool open_watch(WatchPlayer& watch, const std::string& path, int stage, std::str
 bool watch_step(WatchPlayer& watch) {
     if (watch.ended || watch.frame >= watch.run.last_frame) return false;
     const long frame = watch.frame + 1;
-    SceneHash scene;
-    if (run_script_frame(watch.run, frame, &scene) != FrameEnd::NEXT) watch.ended = true;
+    const bool was_playing = scene == SCENE_PLAY;
+    SceneHash after_scene;
+    if (run_script_frame(watch.run, frame, &after_scene) != FrameEnd::NEXT) watch.ended = true;
     watch.frame = frame;
     if (frame <= watch.reached) return true;
     watch.reached = frame;
+    if (!was_playing && scene == SCENE_PLAY) watch.stage_starts.push_back(frame);
     const HashCheckpoint* checkpoint = checkpoint_at(watch.run.script, frame);
-    if (checkpoint && checkpoint->hash != scene.hash && watch.mismatch == 0) watch.mismatch = frame;
+    if (checkpoint && checkpoint->hash != after_scene.hash && watch.mismatch == 0)
+        watch.mismatch = frame;
     if (frame % WATCH_SNAPSHOT_EVERY == 0) {
         watch.snapshots.emplace_back();
         save_snapshot(watch.snapshots.back());

@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
     const int seeks = argc > 4 ? std::atoi(argv[4]) : 200;
     WatchPlayer watch;
     std::string error;
-    if (!open_watch(watch, argv[3], std::atoi(argv[2]), error)) {
+    SessionOptions options;
+    options.stage = std::atoi(argv[2]);
+    if (!open_watch(watch, argv[3], options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

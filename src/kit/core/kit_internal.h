@@ -32,6 +32,7 @@ struct KitBackend {
 extern const KitBackend kit_window_backend;   // kit/sdl/kit_sdl.cpp
 extern const KitBackend kit_headless_backend; // kit/headless/kit_headless.cpp
 void set_virtual_clock(int64_t us);           // the headless clock reads us from here on
+bool clock_is_virtual(); // headless, or a window watching a recording (kit_port.h)
 // Fullscreen and vsync as kit.prefs says, when the window is open (kit/sdl/kit_window.cpp).
 void window_apply_prefs();
 // The window's clock reads us from here on and runs on in real time
