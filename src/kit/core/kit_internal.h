@@ -36,7 +36,7 @@ bool clock_is_virtual(); // headless, or a window watching a recording (kit_port
 // Fullscreen and vsync as kit.prefs says, when the window is open (kit/sdl/kit_window.cpp).
 void window_apply_prefs();
 // The window's clock reads us from here on and runs on in real time
-// (kit/sdl/kit_real_clock.cpp).
+// (kit/sdl/kit_sdl.cpp).
 void window_set_clock(int64_t us);
 
 // ---- the clock the game reads (kit_clock.cpp) ----

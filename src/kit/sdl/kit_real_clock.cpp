@@ -88,7 +88,3 @@ void sleep_real_us(int64_t us) {
 void clock_stand_still(int64_t us) {
     clock_start_ns += us * 1000;
 }
-
-void window_set_clock(int64_t us) {
-    clock_stand_still(real_now_us() - us);
-}
