@@ -90,7 +90,12 @@ TEST_F(PadTest, ButtonsAndStickGiveTheGameTheirKeys) {
         {SDL_CONTROLLER_BUTTON_A, {SCAN_X}},
         {SDL_CONTROLLER_BUTTON_B, {SCAN_Z}},
         {SDL_CONTROLLER_BUTTON_X, {SCAN_Z}},
-        {SDL_CONTROLLER_BUTTON_Y, {}},
+        // The port's own keys from the buttons no action uses.
+        {SDL_CONTROLLER_BUTTON_Y, {SCAN_TAB}},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {SCAN_BACKSPACE}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {SCAN_F5}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, {SCAN_F9}},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, {}},
         {SDL_CONTROLLER_BUTTON_START, {SCAN_SPACE}},
         {SDL_CONTROLLER_BUTTON_BACK, {}}, // a short press gives nothing
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {SCAN_LEFT}},

@@ -148,8 +148,9 @@ class WindowTest : public ::testing::Test {
         if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
     }
 
-    // Starts the game with its own settings and picture folders.
-    void start_game(const std::vector<std::string>& extra) {
+    // Starts the game with its own settings and picture folders; a traced
+    // game is waited for until it has played 30 frames.
+    void start_game(const std::vector<std::string>& extra, bool traced = true) {
         setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
         setenv("XDG_PICTURES_DIR", (dir + "/pictures").c_str(), 1);
@@ -167,7 +168,9 @@ class WindowTest : public ::testing::Test {
         })) << read_file(dir + "/out.err");
         window = window.substr(0, window.find('\n'));
         xdo("windowactivate --sync " + window);
-        ASSERT_TRUE(eventually([&] { return frames() > 30; }));
+        if (traced) {
+            ASSERT_TRUE(eventually([&] { return frames() > 30; }));
+        }
     }
     int stop_game() {
         const int status = stop(game);
@@ -379,6 +382,86 @@ TEST_F(WindowTest, SharpScaleBetweenWholeFactorsKeepsEveryGamePixelInPlace) {
         }
     EXPECT_GT(changed_in_corner, 200 * 150 * 9 / 10);
     EXPECT_LT(changed_elsewhere, 1440 * 1080 / 10);
+}
+
+// Practice in the window: "PRACTICE" and the timer over the picture's top
+// right corner and never in it; Backspace held runs the game backwards (the
+// clock falls frame after frame), F5 and F9 save and load (the clock jumps
+// back to the save), and none of the three reaches the game's keys.
+TEST_F(WindowTest, PracticeShowsItsTimerRewindsSavesAndLoads) {
+    ASSERT_NO_FATAL_FAILURE(
+        start_game({"--practice", "1", "--fullscreen", "--record", dir + "/keys.txt"}));
+    const auto in_play = [&] {
+        const std::vector<std::string> lines = read_lines(dir + "/trace.jsonl");
+        return !lines.empty() && json_number(lines.back(), "scene") == 2;
+    };
+    ASSERT_TRUE(eventually(in_play, 60));
+    XScreen screen;
+    RgbImage picture;
+    ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
+    constexpr int LEFT = 240;
+    const auto centre = [](int game) { return (game * 9 + 4) / 4; };
+    long differ_in_corner = 0, differ_elsewhere = 0;
+    for (int gy = 0; gy < 480; ++gy)
+        for (int gx = 0; gx < 640; ++gx) {
+            const bool differ =
+                screen.at(LEFT + centre(gx), centre(gy)) != game_pixel(picture, gx, gy);
+            const bool in_corner = gx >= 480 && gy < 40;
+            (in_corner ? differ_in_corner : differ_elsewhere) += differ;
+        }
+    EXPECT_GT(differ_in_corner, 160 * 40 / 4) << "no corner line over the picture";
+    EXPECT_LT(differ_elsewhere, 640 * 480 / 10);
+
+    xdo("keydown Right sleep 1.5 keyup Right");
+    xdo("keydown BackSpace sleep 1.0 keyup BackSpace");
+    // Held a few frames: the keys are read once a frame.
+    xdo("keydown F5 sleep 0.1 keyup F5 sleep 1.2 keydown F9 sleep 0.1 keyup F9 sleep 0.5");
+    EXPECT_EQ(stop_game(), 0);
+
+    long previous = -1, falling = 0, longest_fall = 0, widest_drop = 0;
+    for (const std::string& line : read_lines(dir + "/trace.jsonl")) {
+        const long clock = std::stol(json_member(line, "clock_ms"));
+        falling = previous >= 0 && clock < previous ? falling + 1 : 0;
+        longest_fall = std::max(longest_fall, falling);
+        if (previous >= 0) widest_drop = std::max(widest_drop, previous - clock);
+        previous = clock;
+    }
+    EXPECT_GT(longest_fall, 30) << "Backspace held did not run the clock backwards";
+    EXPECT_GT(widest_drop, 800) << "F9 did not go back to the state F5 saved";
+    const std::string keys = read_file(dir + "/keys.txt");
+    EXPECT_NE(keys.find(" RIGHT\n"), std::string::npos) << keys;
+    for (const char* practice_key : {" 0x0E", " 0x3F", " 0x43"})
+        EXPECT_EQ(keys.find(practice_key), std::string::npos) << practice_key << " in\n" << keys;
+}
+
+// Watching in the window: the recording plays on its own clock readings, so
+// its checkpoints hold; Right seeks five seconds on, Up doubles the speed,
+// PageUp goes back to the stage's start, and Escape ends the watch.
+TEST_F(WindowTest, WatchPlaysARecordingSeeksAndStops) {
+    ASSERT_NO_FATAL_FAILURE(start_game(
+        {"--watch", std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage1.txt"}, false));
+    const auto positions = [&] {
+        std::vector<long> frames;
+        for (const std::string& line : read_lines(dir + "/out"))
+            if (line.rfind("watch: frame ", 0) == 0) frames.push_back(std::atol(line.c_str() + 13));
+        return frames;
+    };
+    pause_for(1.0);
+    xdo("keydown Right sleep 0.3 keyup Right");
+    ASSERT_TRUE(eventually([&] { return positions().size() == 1; }));
+    EXPECT_GE(positions()[0], 312) << "five seconds on from the start";
+    xdo("keydown Up sleep 0.3 keyup Up");
+    ASSERT_TRUE(eventually([&] { return positions().size() >= 2; }, 30))
+        << "frame 625 is never reached";
+    xdo("keydown Prior sleep 0.3 keyup Prior");
+    ASSERT_TRUE(eventually([&] { return positions().size() >= 3; }));
+    const long stage_start = positions().back();
+    EXPECT_GT(stage_start, 100);
+    EXPECT_LT(stage_start, 312) << "the first frame of play comes within five seconds";
+    xdo("keydown Escape sleep 0.3 keyup Escape");
+    EXPECT_EQ(stop_game(), 0);
+    EXPECT_EQ(read_file(dir + "/out.err").find("checkpoint"), std::string::npos)
+        << read_file(dir + "/out.err");
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void kit_set_random_state(uint64_t state); // puts back a state taken with kit_r
 // The clock as a headless run would read it now (the game's last reading plus
 // the sleeps and waits since), for the state hash and tools that rewind the game.
 int64_t kit_clock_state();
-void kit_set_clock_state(int64_t us); // puts back a reading of kit_clock_state (headless clock)
+void kit_set_clock_state(int64_t us); // puts back a reading of kit_clock_state (either clock)
 
 // ---- Clock readings of a recording ----
 // A window's clock follows real time, so the readings the game takes there

@@ -51,6 +51,18 @@ enum KitPadButton : int8_t {
 
 constexpr int KIT_BINDINGS = 2; // keys or buttons per action
 
+// Buttons that give a key of the port's own while no action is bound to
+// them: the practice menu on the title (Tab), and in practice the rewind
+// (Backspace), save state (F5) and load state (F9).
+struct KitPadKey {
+    KitPadButton button;
+    uint8_t code;
+};
+inline constexpr KitPadKey KIT_PAD_KEYS[] = {{PAD_Y, SCAN_TAB},
+                                             {PAD_LEFT_SHOULDER, SCAN_BACKSPACE},
+                                             {PAD_RIGHT_SHOULDER, SCAN_F5},
+                                             {PAD_RIGHT_STICK, SCAN_F9}};
+
 // The player's settings of the port. Volumes are 0..100.
 struct KitPrefs {
     KitScale scale = KitScale::sharp;
@@ -91,3 +103,21 @@ const char* kit_init_error();
 // ---- Notices: one short line over the picture in the window, never in the back buffer ----
 void kit_show_notice(const char* utf8_text, int ms); // replaces any notice; shown for ms
 const char* kit_notice_text();                       // the notice on show now, or ""
+// A line in the picture's top right corner that stays until changed (the
+// practice mode's name and timer); "" takes it away. Window only, like notices.
+void kit_show_corner_text(const char* utf8_text);
+const char* kit_corner_text();
+
+// ---- Watching a recording ----
+// The window's clock made virtual, as a headless run's: the game reads the
+// times the recording holds, and the port paces the frames itself. Set
+// before the session starts; it lasts until set off.
+void kit_set_window_virtual_clock(bool on);
+// The keys the player holds on the keyboard and pads (the port's controls
+// while the game plays a recording), taking no reading of the game's clock.
+void kit_read_player_keys(uint8_t keys[256]);
+
+// While held, the game's sounds neither start nor stop (they are still
+// traced): frames played again to show an earlier picture make no sound,
+// and the music keeps its place.
+void kit_hold_sounds(bool held);

@@ -35,6 +35,7 @@ struct KeptShift {
 struct BestLog {
     bool on = false;
     bool full = false;
+    bool practised = false; // best_log_give_up
     uint32_t seed = 0;
     BestReplayStart start;
     long writes_seen = 0;
@@ -92,8 +93,10 @@ void save_replay(long frame) {
     if (kept.full) {
         // A replay of an earlier best would not match the new one.
         if (unlink(best_score_path(BEST_REPLAY_NAME).c_str()) == 0 || errno != ENOENT)
-            std::fprintf(stderr, "nupurika: this run is too long to keep the replay of its best "
-                                 "score\n");
+            std::fprintf(stderr,
+                         "nupurika: this run is too %s to keep the replay of its best "
+                         "score\n",
+                         kept.practised ? "far from its start after practice" : "long");
         return;
     }
     std::string failed;
@@ -107,6 +110,7 @@ void save_replay(long frame) {
 void best_log_begin(uint32_t seed, const BestReplayStart& start) {
     kept.on = true;
     kept.full = false;
+    kept.practised = false;
     kept.seed = seed;
     kept.start = start;
     kept.writes_seen = hi_score_writes;
@@ -137,4 +141,9 @@ void best_log_clock(long frame, const std::vector<KitClockShift>& shifts) {
         }
         kept.shift[kept.shifts++] = {static_cast<int32_t>(frame), s.reading, s.us};
     }
+}
+
+void best_log_give_up() {
+    kept.full = true;
+    kept.practised = true;
 }

@@ -20,3 +20,6 @@ void best_log_begin(uint32_t seed, const BestReplayStart& start);
 void best_log_after_scene(long frame);
 // After the whole frame: its clock readings that a headless run would not give.
 void best_log_clock(long frame, const std::vector<KitClockShift>& shifts);
+// The run left its first game for practice: no replay from frame 1 can show
+// a later best score, so none is kept (and an older one goes with the score).
+void best_log_give_up();

@@ -76,9 +76,13 @@ constexpr const char* USAGE_HEAD =
     "  --stage N             start at stage N (1..5; 5 is the ending)\n"
     "  --lives N             start with N lives (1..9)\n"
     "  --score N             start with a score of N (0..999999)\n"
+    "  --practice STAGE      practise one stage (1..4, E1..E4 for EXPERT, MINI) with\n"
+    "                        endless lives and a timer; the best score is untouched\n"
     "  --data-dir DIR        read image/, sound/, map/ and hiscore.dat in DIR\n"
     "  --slow-frame N:MS     for tests: frame N takes MS ms longer in real time\n"
     "  --check-best          play hiscore.replay headless and check the best score\n"
+    "  --watch FILE          watch a recording (Space pause, . step, Up/Down speed,\n"
+    "                        Left/Right 5 s, PageUp/PageDown stages, Esc quits)\n"
     "  --scale MODE          sharp (default), integer or fit\n"
     "  --window WxH          open the window at this size (at least 640x480)\n"
     "  --fullscreen          start in fullscreen\n"
@@ -206,6 +210,15 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             }
             (arg == "--stage" ? o.stage : o.lives) = static_cast<int>(number);
             ++i;
+        } else if (arg == "--practice") {
+            if (!need_value()) return false;
+            if (!parse_practice_stage(value, o.practice_stage)) {
+                error =
+                    "--practice needs 1 to 4, E1 to E4 or MINI, not '" + std::string(value) + "'";
+                return false;
+            }
+            o.practice = true;
+            ++i;
         } else if (arg == "--score") {
             if (!need_value()) return false;
             if (!parse_long(value, 0, 999999, o.score)) {
@@ -215,7 +228,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             }
             ++i;
         } else if (arg == "--input" || arg == "--record" || arg == "--trace" ||
-                   arg == "--frame-times" || arg == "--data-dir") {
+                   arg == "--frame-times" || arg == "--data-dir" || arg == "--watch") {
             if (!need_value()) return false;
             if (!*value) {
                 error = arg + " needs a file name";
@@ -225,6 +238,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                                   : arg == "--record"      ? o.record_path
                                   : arg == "--trace"       ? o.trace_path
                                   : arg == "--frame-times" ? o.frame_times_path
+                                  : arg == "--watch"       ? o.watch_path
                                                            : o.data_dir;
             target = absolute(value);
             ++i;

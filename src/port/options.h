@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/kit_port.h"
+#include "port/practice_stage.h"
 
 struct FrameFile {
     long frame;       // after this frame
@@ -16,6 +17,7 @@ struct Options {
     bool render = true;
     long frames = 0; // 0: run until closed
     std::string input_path;
+    std::string watch_path; // --watch: a recording to watch (watch_program.h)
     std::string record_path;
     bool seed_given = false;
     unsigned long seed = 1;
@@ -33,6 +35,8 @@ struct Options {
         long ms = 0;
     } slow_frame;
     bool check_best = false; // play hiscore.replay and check the best score
+    bool practice = false;   // practise practice_stage (practice_run.h)
+    PracticeStage practice_stage;
     bool scale_given = false;
     KitScale scale = KitScale::sharp;
     int window_w = 0, window_h = 0; // 0: from the settings or the desktop

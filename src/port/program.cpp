@@ -16,9 +16,11 @@
 #include "port/input_script.h"
 #include "port/options.h"
 #include "port/port.h"
+#include "port/practice_flow.h"
 #include "port/save_notice.h"
 #include "port/settings.h"
 #include "port/trace.h"
+#include "port/watch_program.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/session.h"
@@ -36,6 +38,7 @@ struct Harness final : FrameHooks {
     std::FILE* trace = nullptr;
     long frame = 0;
     bool diverged = false; // a checkpoint of the script did not hold
+    PracticeFlow flow;
 
     void after_scene() override {
         // First: the notice reads the clock, and a recording replays the
@@ -50,7 +53,7 @@ struct Harness final : FrameHooks {
             std::fwrite(line.data(), 1, line.size(), trace);
             std::fputc('\n', trace);
         }
-        best_log_after_scene(frame);
+        if (flow.mode == FlowMode::GAME) best_log_after_scene(frame);
         if (frame == options.slow_frame.frame)
             std::this_thread::sleep_for(std::chrono::milliseconds(options.slow_frame.ms));
         if (scripted) check_hash();
@@ -81,10 +84,13 @@ void run_frames(Harness& harness, long last_frame) {
             const ClockLine* line = clock_line_at(harness.script, frame);
             if (line) clock = &line->shifts;
         }
-        const FrameEnd end = run_frame(keys, &harness, clock);
+        const bool in_game = harness.flow.mode == FlowMode::GAME;
+        bool practice_ended = false;
+        const FrameEnd end = run_flow_frame(harness.flow, keys, &harness, clock, practice_ended);
         if (end == FrameEnd::QUIT) record_frame(harness.recorder, frame, key_hold);
         record_clock(harness.recorder, frame, kit_clock_shifts());
-        best_log_clock(frame, kit_clock_shifts());
+        if (in_game) best_log_clock(frame, kit_clock_shifts());
+        if (practice_ended) return;
         // The first checkpoint that does not hold ends the run.
         if (end != FrameEnd::NEXT || harness.diverged) return;
         if (last_frame > 0 && frame >= last_frame) return;
@@ -108,13 +114,15 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     session.stage = options.stage;
     session.lives = options.lives;
     session.score = static_cast<int32_t>(options.score);
+    const PracticeStage* practice = options.practice ? &options.practice_stage : nullptr;
     BestReplayStart start;
     start.stage = options.stage;
     start.lives = options.lives;
     start.score = session.score;
     start.mini_game = options.mini_game;
     best_log_begin(session.seed, start);
-    const int started = start_session(session);
+    const int started = start_session(flow_session_options(session, practice));
+    begin_practice_flow(harness.flow, session, practice, options.headless && practice);
     if (started < 0) {
         if (options.headless) return -1;
         std::fprintf(stderr,
@@ -192,6 +200,11 @@ int run_program(int argc, char** argv) {
     start_port(options);
     // The names of the backgrounds are a loading trace for headless runs.
     print_background_names = options.headless;
+    if (!options.watch_path.empty()) {
+        const int watched = run_watch(options);
+        if (harness.trace) std::fclose(harness.trace);
+        return watched;
+    }
     const int status = start_and_run(options, harness, seed);
     stop_recording(harness.recorder);
     kit_frame_times_open(nullptr);

@@ -30,7 +30,7 @@ int64_t read_clock_us(bool whole_ms) {
     ++readings;
     int64_t now = kit.backend->now_us();
     if (next_handed < handed.size() && handed[next_handed].reading == readings) {
-        if (kit.options.headless) {
+        if (clock_is_virtual()) {
             now = expected_us + handed[next_handed].us;
             set_virtual_clock(now);
         }
@@ -63,5 +63,10 @@ int64_t kit_clock_state() {
 
 void kit_set_clock_state(int64_t us) {
     expected_us = us;
-    if (kit.options.headless) set_virtual_clock(us);
+    // A window's clock is moved too, so a restored state in practice reads
+    // the time it was saved at and goes on from there.
+    if (clock_is_virtual())
+        set_virtual_clock(us);
+    else
+        window_set_clock(us);
 }

@@ -16,13 +16,42 @@ void kit_set_window_title(const char* utf8_title) {
     kit.window_title = utf8_title ? utf8_title : "";
 }
 
+namespace {
+
+bool window_virtual_clock = false;
+
+// The window, with the headless backend's clock.
+const KitBackend* window_with_virtual_clock() {
+    static const KitBackend backend = [] {
+        KitBackend b = kit_window_backend;
+        b.reset_clock = kit_headless_backend.reset_clock;
+        b.now_us = kit_headless_backend.now_us;
+        b.sleep_us = kit_headless_backend.sleep_us;
+        b.wait_ms = kit_headless_backend.wait_ms;
+        return b;
+    }();
+    return &backend;
+}
+
+} // namespace
+
+void kit_set_window_virtual_clock(bool on) {
+    window_virtual_clock = on;
+}
+
+bool clock_is_virtual() {
+    return kit.backend->now_us == kit_headless_backend.now_us;
+}
+
 void kit_configure(const KitOptions& options) {
     // A new backend cannot take over the old one's window or device.
     if (kit.running) kit_end();
     kit.options = options;
     // Rendering can only be switched off where nobody looks at the picture.
     if (!options.headless) kit.options.render = true;
-    kit.backend = options.headless ? &kit_headless_backend : &kit_window_backend;
+    kit.backend = options.headless       ? &kit_headless_backend
+                  : window_virtual_clock ? window_with_virtual_clock()
+                                         : &kit_window_backend;
     seed_random(options.seed);
     kit.backend->reset_clock();
     reset_frame_times();
@@ -60,6 +89,8 @@ void kit_end() {
     release_fonts();
     release_sounds();
     kit_show_notice("", 0);
+    kit_show_corner_text("");
+    kit.sounds_held = false;
     free_back_buffer();
     if (kit.running) kit.backend->stop();
     kit.running = false;

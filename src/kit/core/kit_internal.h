@@ -32,8 +32,12 @@ struct KitBackend {
 extern const KitBackend kit_window_backend;   // kit/sdl/kit_sdl.cpp
 extern const KitBackend kit_headless_backend; // kit/headless/kit_headless.cpp
 void set_virtual_clock(int64_t us);           // the headless clock reads us from here on
+bool clock_is_virtual(); // headless, or a window watching a recording (kit_port.h)
 // Fullscreen and vsync as kit.prefs says, when the window is open (kit/sdl/kit_window.cpp).
 void window_apply_prefs();
+// The window's clock reads us from here on and runs on in real time
+// (kit/sdl/kit_sdl.cpp).
+void window_set_clock(int64_t us);
 
 // ---- the clock the game reads (kit_clock.cpp) ----
 void reset_clock_readings();          // with the clock's reset: everything at 0
@@ -57,6 +61,7 @@ struct KitState {
     KitModulation modulation;
     int blend_mode = 0;
     bool keys_fed = false;
+    bool sounds_held = false; // kit_hold_sounds
     uint8_t fed_keys[256] = {};
     std::string window_title = "nupurika";
     KitPrefs prefs;

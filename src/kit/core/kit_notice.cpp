@@ -1,13 +1,15 @@
 // Notices: one short line the kit lays over the picture in the window, for
 // things the player must hear about (a best score that could not be saved,
-// the volume, a screenshot's name, a pad coming or going). The overlay draws
-// it; it never enters the back buffer, so screenshots and traces never show it.
+// the volume, a screenshot's name, a pad coming or going), and the corner
+// line the port keeps up (the practice timer). The overlay draws them; they
+// never enter the back buffer, so screenshots and traces never show them.
 #include "kit/core/kit_internal.h"
 
 namespace {
 
 std::string notice_text;
 int32_t notice_until_ms = 0;
+std::string corner_text;
 
 } // namespace
 
@@ -24,4 +26,12 @@ const char* kit_notice_text() {
 int notice_ms_left() {
     if (!*kit_notice_text()) return -1;
     return notice_until_ms - kit_now_ms();
+}
+
+void kit_show_corner_text(const char* utf8_text) {
+    corner_text = utf8_text ? utf8_text : "";
+}
+
+const char* kit_corner_text() {
+    return corner_text.c_str();
 }

@@ -232,6 +232,7 @@ int kit_play_sound(int handle, int mode, int from_start) {
         trace_add("{\"op\":\"play\",\"file\":" + json_file(sound) + ",\"mode\":" +
                   std::to_string(mode) + ",\"from_start\":" + std::to_string(from_start) + "}");
     if (!sound || !mixer_open) return sound ? 0 : -1;
+    if (kit.sounds_held) return 0;
     ready(*sound);
     if (sound->stream) return play_stream(handle, sound->stream, mode, from_start);
     Mix_Chunk* chunk = sound->chunk;
@@ -256,7 +257,7 @@ int kit_stop_sound(int handle) {
     wait_for_device();
     const Sound* sound = find_sound(handle);
     if (trace_on()) trace_add("{\"op\":\"stop\",\"file\":" + json_file(sound) + "}");
-    if (!sound || !mixer_open) return 0;
+    if (!sound || !mixer_open || kit.sounds_held) return 0;
     if (stream_sound == handle) halt_stream();
     for (int c = 0; c < MIXER_CHANNELS; ++c)
         if (channel_plays(c, handle)) Mix_HaltChannel(c);
@@ -268,6 +269,10 @@ int mixer_volume(bool music) {
     if (p.mute) return 0;
     const int part = music ? p.music_volume : p.effect_volume;
     return MIX_MAX_VOLUME * p.master_volume * part / (100 * 100);
+}
+
+void kit_hold_sounds(bool held) {
+    kit.sounds_held = held;
 }
 
 void sound_apply_volumes() {

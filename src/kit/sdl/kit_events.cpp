@@ -186,6 +186,10 @@ bool pump_window() {
 }
 
 void read_window_keys(uint8_t* keys) {
+    read_window_keys_at(keys, kit_now_ms());
+}
+
+void read_window_keys_at(uint8_t* keys, int64_t now_ms) {
     SDL_PumpEvents();
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
@@ -205,5 +209,10 @@ void read_window_keys(uint8_t* keys) {
         if (kit_hotkey_for(code, alt)) continue; // a hotkey, Alt+Enter among them
         if (code > 0 && deliver[code]) keys[deliver[code]] = 1;
     }
-    pads_read(keys, kit_now_ms());
+    pads_read(keys, now_ms);
+}
+
+void kit_read_player_keys(uint8_t keys[256]) {
+    std::fill(keys, keys + 256, 0);
+    if (kit.running && !kit.options.headless) read_window_keys_at(keys, real_now_us() / 1000);
 }

@@ -1,5 +1,5 @@
 // What the window shows over the picture and nowhere else: the notice on
-// show (kit/core/kit_notice.cpp), the dimming of a pause with 一時停止, and
+// show and the corner line (kit/core/kit_notice.cpp), the dimming of a pause with 一時停止, and
 // layers other parts of the kit add.
 // It is drawn at the window's own resolution after the picture, so the back
 // buffer, the screenshots and the goldens never contain it.
@@ -19,6 +19,7 @@ struct Label {
 };
 
 Label notice;
+Label corner;
 Label pause_label;
 OverlayLayer layers[MAX_LAYERS];
 int layer_count = 0;
@@ -48,6 +49,26 @@ void draw_label(SDL_Renderer* renderer, Label& label, int size, int x, int y) {
     const SDL_Rect where = {x, y, label.w, label.h};
     SDL_RenderCopy(renderer, texture, nullptr, &where);
 }
+
+// The label made again when its text changed.
+void follow_text(Label& label, const char* text) {
+    if (label.text == text) return;
+    forget(label);
+    label.text = text;
+}
+
+// In the top right corner, on a dark band.
+void draw_corner(SDL_Renderer* renderer, const SDL_Rect& picture) {
+    follow_text(corner, kit_corner_text());
+    if (corner.text.empty()) return;
+    const int size = std::max(picture.h / 24, 14);
+    if (!label_texture(renderer, corner, size)) return;
+    const SDL_Rect band = {picture.x + picture.w - corner.w - size, picture.y + size / 2,
+                           corner.w + size / 2 * 2, corner.h + size / 2};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
+    SDL_RenderFillRect(renderer, &band);
+    draw_label(renderer, corner, size, band.x + size / 2, band.y + size / 4);
+}
 } // namespace
 
 void overlay_notice(const std::string& text) {
@@ -69,12 +90,9 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) 
         draw_label(renderer, pause_label, size, picture.x + (picture.w - pause_label.w) / 2,
                    picture.y + (picture.h - pause_label.h) / 2);
     }
-    const char* text = kit_notice_text();
-    if (notice.text != text) {
-        forget(notice);
-        notice.text = text;
-    }
-    if (*text) {
+    draw_corner(renderer, picture);
+    follow_text(notice, kit_notice_text());
+    if (!notice.text.empty()) {
         // Along the bottom edge, on a dark band that keeps it readable.
         const int size = std::max(picture.h / 24, 14);
         if (label_texture(renderer, notice, size)) {
@@ -92,6 +110,7 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) 
 
 void overlay_release() {
     forget(notice);
+    forget(corner);
     forget(pause_label);
     for (int i = 0; i < layer_count; ++i)
         layers[i].release();

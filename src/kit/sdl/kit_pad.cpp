@@ -4,6 +4,7 @@
 // replays only ever see keys.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "kit/sdl/kit_sdl_internal.h"
 
@@ -44,6 +45,14 @@ bool other_chord_button_down(KitPadButton button, const bool* down, const KitPad
     return false;
 }
 
+// Whether the settings give the button to an action.
+bool bound(KitPadButton button) {
+    for (const auto& buttons : kit.prefs.pad)
+        if (std::find(std::begin(buttons), std::end(buttons), button) != std::end(buttons))
+            return true;
+    return false;
+}
+
 // The keys one pad holds. The quit chord wins over its buttons' own actions,
 // and a chord button gives nothing else while another of the chord is down,
 // so Back + Start never starts a game on the way to quitting.
@@ -72,6 +81,8 @@ void read_pad(Pad& pad, uint8_t* keys, int64_t now_ms) {
             keys[KIT_ACTION_CODES[action]] = 1;
         }
     }
+    for (const KitPadKey& extra : KIT_PAD_KEYS)
+        if (down[extra.button] && !bound(extra.button)) keys[extra.code] = 1;
     const int x = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
     const int y = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY);
     if (x < -STICK_DEAD_ZONE) keys[KIT_ACTION_CODES[KIT_LEFT]] = 1;

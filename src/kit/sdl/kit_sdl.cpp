@@ -59,3 +59,9 @@ const KitBackend kit_window_backend = {
     start_window, stop_window,   pump_window,      present_window,   reset_real_clock,
     real_now_us,  sleep_real_us, wait_with_events, read_window_keys,
 };
+
+// Beside the backend rather than in the clock's file, which another platform
+// replaces with its own clock.
+void window_set_clock(int64_t us) {
+    clock_stand_still(real_now_us() - us);
+}

@@ -30,7 +30,9 @@ void surface_present_exposed();         // the bars are drawn again with the nex
 // ---- events, hotkeys and pause (kit_events.cpp) ----
 bool pump_window();              // false once the window was closed
 void read_window_keys(uint8_t*); // keyboard and pads, as the game's scan codes
-void events_reset();             // a fresh start: not paused, no quit seen
+// The same with the pads' hold times measured at now_ms (no reading of the game's clock).
+void read_window_keys_at(uint8_t*, int64_t now_ms);
+void events_reset(); // a fresh start: not paused, no quit seen
 
 // ---- pads (kit_pad.cpp) ----
 void pads_start();

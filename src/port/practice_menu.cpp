@@ -1,0 +1,90 @@
+#include "port/practice_menu.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/kit_harness.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int PANEL_LEFT = 110, PANEL_TOP = 40, PANEL_RIGHT = 530, PANEL_BOTTOM = 450;
+constexpr int ROW_TOP = 100, ROW_HEIGHT = 32;
+constexpr int LABEL_X = 170, TIME_X = 390, CURSOR_X = 135;
+
+std::string stage_label(const PracticeStage& stage) {
+    if (stage.mini_game) return "MINI GAME";
+    return (stage.expert ? "EXPERT " : "STAGE ") + std::to_string(stage.stage);
+}
+
+// As the game's own screens write: a dark copy 2 px right and down.
+void draw_shadowed(int x, int y, KitColour colour, int font, const std::string& text) {
+    kit_draw_text(x + 2, y + 2, kit_colour(30, 30, 30), font, "%s", text.c_str());
+    kit_draw_text(x, y, colour, font, "%s", text.c_str());
+}
+
+bool pressed(const PracticeMenu& menu, const uint8_t keys[256], int code) {
+    return keys[code] && !menu.last[code];
+}
+
+void draw_menu(const PracticeMenu& menu) {
+    // Full brightness whatever fade the game was in when the menu opened.
+    kit_set_brightness(255, 255, 255);
+    kit_draw_image(0, 0, title_image, 1);
+    kit_draw_box(PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, PANEL_BOTTOM, kit_colour(20, 20, 40), 1);
+    const KitColour white = kit_colour(255, 255, 255);
+    const KitColour red = kit_colour(255, 0, 0);
+    draw_shadowed(PANEL_LEFT + 20, PANEL_TOP + 12, red, font_28, "PRACTICE");
+    for (int i = 0; i < PRACTICE_STAGE_COUNT; ++i) {
+        const int y = ROW_TOP + i * ROW_HEIGHT;
+        const bool chosen = i == menu.choice;
+        if (chosen) draw_shadowed(CURSOR_X, y, red, font_16, "→");
+        draw_shadowed(LABEL_X, y, chosen ? red : white, font_16, stage_label(practice_stage_at(i)));
+        const long frames = menu.times.frames[i];
+        draw_shadowed(TIME_X, y, white, font_16,
+                      frames ? practice_time_text(frames) + " s" : "--.-- s");
+    }
+    if (!menu.said.empty()) draw_shadowed(PANEL_LEFT + 20, 395, white, font_11, menu.said);
+    draw_shadowed(PANEL_LEFT + 20, 420, white, font_11, "↑↓: choose   Space: start   Esc: title");
+}
+
+} // namespace
+
+void open_practice_menu(PracticeMenu& menu, const std::string& said, const uint8_t keys[256]) {
+    std::vector<std::string> problems;
+    menu.times = load_practice_times(practice_times_path(), problems);
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "nupurika: %s (line ignored)\n", problem.c_str());
+    menu.said = said;
+    menu.leaving = false;
+    std::memcpy(menu.last, keys, sizeof menu.last);
+}
+
+MenuOutcome practice_menu_keys(PracticeMenu& menu, const uint8_t keys[256]) {
+    MenuOutcome outcome = MenuOutcome::STAY;
+    if (pressed(menu, keys, KEY_ESCAPE)) menu.leaving = true;
+    // Left on letting go: Escape still down would end the game at once.
+    if (menu.leaving && !keys[KEY_ESCAPE])
+        outcome = MenuOutcome::LEAVE;
+    else if (!menu.leaving && (pressed(menu, keys, KEY_SPACE) || pressed(menu, keys, KEY_RETURN)))
+        outcome = MenuOutcome::START;
+    if (pressed(menu, keys, KEY_UP))
+        menu.choice = (menu.choice + PRACTICE_STAGE_COUNT - 1) % PRACTICE_STAGE_COUNT;
+    if (pressed(menu, keys, KEY_DOWN)) menu.choice = (menu.choice + 1) % PRACTICE_STAGE_COUNT;
+    std::memcpy(menu.last, keys, sizeof menu.last);
+    return outcome;
+}
+
+FrameEnd run_practice_menu_frame(PracticeMenu& menu, const uint8_t keys[256],
+                                 MenuOutcome& outcome) {
+    kit_frame_started();
+    kit_clock_frame(nullptr);
+    outcome = practice_menu_keys(menu, keys);
+    if (kit_clear_screen(nullptr) != 0) return FrameEnd::QUIT;
+    draw_menu(menu);
+    present_frame();
+    return pace_and_pump() ? FrameEnd::NEXT : FrameEnd::LOOP_ENDED;
+}

@@ -1,0 +1,55 @@
+#include "port/watch_player.h"
+
+#include <algorithm>
+
+#include "shell/game_state.h"
+
+bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
+                std::string& error) {
+    watch = WatchPlayer{};
+    if (!load_script_run(path, watch.run, error)) return false;
+    if (watch.run.script.has_seed) options.seed = static_cast<uint32_t>(watch.run.script.seed);
+    if (start_session(options) != 0) {
+        error = "the game cannot start";
+        return false;
+    }
+    watch.snapshots.emplace_back();
+    save_snapshot(watch.snapshots.back());
+    return true;
+}
+
+bool watch_step(WatchPlayer& watch) {
+    if (watch.ended || watch.frame >= watch.run.last_frame) return false;
+    const long frame = watch.frame + 1;
+    const bool was_playing = scene == SCENE_PLAY;
+    SceneHash after_scene;
+    if (run_script_frame(watch.run, frame, &after_scene) != FrameEnd::NEXT) watch.ended = true;
+    watch.frame = frame;
+    if (frame <= watch.reached) return true;
+    watch.reached = frame;
+    if (!was_playing && scene == SCENE_PLAY) watch.stage_starts.push_back(frame);
+    const HashCheckpoint* checkpoint = checkpoint_at(watch.run.script, frame);
+    if (checkpoint && checkpoint->hash != after_scene.hash && watch.mismatch == 0)
+        watch.mismatch = frame;
+    if (frame % WATCH_SNAPSHOT_EVERY == 0) {
+        watch.snapshots.emplace_back();
+        save_snapshot(watch.snapshots.back());
+    }
+    return true;
+}
+
+void watch_seek(WatchPlayer& watch, long frame) {
+    frame = std::clamp(frame, 0L, watch.run.last_frame);
+    // Back, or further on than the next kept state: from the last kept state
+    // at or before the target (or the furthest one reached).
+    if (frame < watch.frame || frame - watch.frame > WATCH_SNAPSHOT_EVERY) {
+        const long kept = std::min(frame, watch.reached) / WATCH_SNAPSHOT_EVERY;
+        if (frame < watch.frame || kept * WATCH_SNAPSHOT_EVERY > watch.frame) {
+            restore_snapshot(watch.snapshots[static_cast<size_t>(kept)]);
+            watch.frame = kept * WATCH_SNAPSHOT_EVERY;
+            watch.ended = false;
+        }
+    }
+    while (watch.frame < frame && watch_step(watch)) {
+    }
+}

@@ -1,0 +1,37 @@
+// A recording watched with seeking. The run is played forward from its
+// start once, keeping the whole state every WATCH_SNAPSHOT_EVERY frames;
+// a frame already reached is found again by restoring the state kept at or
+// before it and playing on from there with the recording's keys and clock
+// readings, so a seek lands on exactly the state the run had there. The
+// recording's checkpoints are checked as each frame is first reached.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "port/script_run.h"
+#include "shell/snapshot.h"
+
+constexpr long WATCH_SNAPSHOT_EVERY = 50;
+
+struct WatchPlayer {
+    ScriptRun run;
+    long frame = 0;                       // the state is the one after this frame (0: the start)
+    long reached = 0;                     // the furthest frame played
+    std::vector<GameSnapshot> snapshots;  // [i]: after frame i * WATCH_SNAPSHOT_EVERY
+    long mismatch = 0;                    // the first checkpoint that did not hold (0: none)
+    std::vector<long> stage_starts = {0}; // frames on which play began after another scene
+    bool ended = false;                   // the game ended its loop (Escape in the recording)
+};
+
+// Reads the recording and starts its session: headless and without pictures
+// unless options say otherwise, with the recording's seed (options.stage:
+// the --stage it is played with); false with the reason in error.
+bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
+                std::string& error);
+
+// Plays the next frame, if the recording has one; false at its end.
+bool watch_step(WatchPlayer& watch);
+
+// Puts the game at the state after `frame` (clamped to the recording).
+void watch_seek(WatchPlayer& watch, long frame);

@@ -1,0 +1,190 @@
+#include "port/watch_program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/kit_port.h"
+#include "port/practice_times.h"
+#include "port/watch_player.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr long FIVE_SECONDS = 312; // frames of 16 ms
+constexpr long PRINT_EVERY = 625;  // headless: a position line every ten seconds
+// Speeds in quarters of the game's own: 1/4, 1/2, 1, 2, 4, 8.
+constexpr int SPEEDS[] = {1, 2, 4, 8, 16, 32};
+constexpr int NORMAL_SPEED = 2;
+
+struct WatchView {
+    WatchPlayer watch;
+    int speed = NORMAL_SPEED;
+    bool paused = false;
+    int budget = 0; // quarter frames owed at this speed
+    bool told_mismatch = false;
+    uint8_t last[256] = {};
+};
+
+bool step(WatchView& v) {
+    return watch_step(v.watch);
+}
+
+std::string mismatch_text(const WatchView& v, const std::string& path) {
+    return path + ": frame " + std::to_string(v.watch.mismatch) +
+           ": the recording's checkpoint does not hold here";
+}
+
+void tell_mismatch(WatchView& v, const std::string& path) {
+    if (!v.watch.mismatch || v.told_mismatch) return;
+    v.told_mismatch = true;
+    std::fprintf(stderr, "nupurika: %s\n", mismatch_text(v, path).c_str());
+    kit_show_notice(("Checkpoint missed at frame " + std::to_string(v.watch.mismatch)).c_str(),
+                    4000);
+}
+
+std::string speed_text(int speed) {
+    const int quarters = SPEEDS[speed];
+    if (quarters < 4) return "1/" + std::to_string(4 / quarters) + "x";
+    return std::to_string(quarters / 4) + "x";
+}
+
+// "WATCH 2x 1:23.45 / 3:01.34 [=====|----+-----]": the position, each stage's
+// start (|) and the furthest frame played (+).
+std::string bar_text(const WatchView& v) {
+    constexpr int WIDTH = 30;
+    const long last = std::max(1L, v.watch.run.last_frame);
+    std::string bar(WIDTH, '-');
+    const auto cell = [&](long frame) {
+        return static_cast<size_t>(std::min<long>(WIDTH - 1, frame * WIDTH / last));
+    };
+    for (size_t i = 0; i < cell(v.watch.frame); ++i)
+        bar[i] = '=';
+    bar[cell(v.watch.reached)] = '+';
+    for (long start : v.watch.stage_starts)
+        if (start > 0) bar[cell(start)] = '|';
+    return std::string("WATCH ") + (v.paused ? "paused" : speed_text(v.speed)) + " " +
+           practice_time_text(v.watch.frame) + " / " + practice_time_text(last) + " [" + bar + "]";
+}
+
+bool pressed(const WatchView& v, const uint8_t keys[256], int code) {
+    return keys[code] && !v.last[code];
+}
+
+// "watch: frame F of N (T s), stage S" on standard output: where the watch
+// stands every ten seconds, at the end and after each seek.
+void print_position(const WatchView& v) {
+    std::printf("watch: frame %ld of %ld (%s s), stage %d\n", v.watch.frame, v.watch.run.last_frame,
+                practice_time_text(v.watch.frame).c_str(), stage);
+    std::fflush(stdout);
+}
+
+// The picture of the frame the seek lands on: one frame before, then that frame.
+void seek_and_show(WatchView& v, long frame) {
+    watch_seek(v.watch, frame - 1);
+    if (frame > 0) step(v);
+    print_position(v);
+}
+
+// The next or the previous stage's start from where the watch stands.
+long stage_start(const WatchView& v, bool next) {
+    if (next) {
+        for (long start : v.watch.stage_starts)
+            if (start > v.watch.frame) return start;
+        return v.watch.frame;
+    }
+    long found = 0;
+    for (long start : v.watch.stage_starts)
+        if (start < v.watch.frame) found = start;
+    return found;
+}
+
+// Returns false when the player asks to stop.
+bool read_controls(WatchView& v) {
+    uint8_t keys[256];
+    kit_read_player_keys(keys);
+    if (pressed(v, keys, SCAN_ESCAPE)) return false;
+    if (pressed(v, keys, SCAN_SPACE)) v.paused = !v.paused;
+    if (pressed(v, keys, SCAN_PERIOD) && v.paused) step(v);
+    if (pressed(v, keys, SCAN_UP) && v.speed + 1 < static_cast<int>(std::size(SPEEDS))) ++v.speed;
+    if (pressed(v, keys, SCAN_DOWN) && v.speed > 0) --v.speed;
+    if (pressed(v, keys, SCAN_LEFT)) seek_and_show(v, v.watch.frame - FIVE_SECONDS);
+    if (pressed(v, keys, SCAN_RIGHT)) seek_and_show(v, v.watch.frame + FIVE_SECONDS);
+    if (pressed(v, keys, SCAN_PAGEUP)) seek_and_show(v, stage_start(v, false));
+    if (pressed(v, keys, SCAN_PAGEDOWN)) {
+        // A stage not reached yet is found by playing on to it.
+        const long target = stage_start(v, true);
+        if (target > v.watch.frame) {
+            seek_and_show(v, target);
+        } else {
+            const size_t known = v.watch.stage_starts.size();
+            while (v.watch.stage_starts.size() == known && step(v)) {
+            }
+            print_position(v);
+        }
+    }
+    std::copy(keys, keys + 256, v.last);
+    return true;
+}
+
+int watch_in_window(WatchView& v, const std::string& path) {
+    using clock = std::chrono::steady_clock;
+    auto next_tick = clock::now();
+    for (;;) {
+        if (!read_controls(v)) break;
+        bool shown = false;
+        if (!v.paused) {
+            v.budget += SPEEDS[v.speed];
+            for (; v.budget >= 4; v.budget -= 4) {
+                shown = step(v) || shown;
+                if (v.watch.frame % PRINT_EVERY == 0) print_position(v);
+            }
+        }
+        tell_mismatch(v, path);
+        kit_show_corner_text(bar_text(v).c_str());
+        // Between the game's frames the window still answers and shows the bar.
+        if (!shown) {
+            kit_present();
+            if (kit_pump_messages() != 0) break;
+        }
+        if (v.watch.ended) break;
+        next_tick += std::chrono::microseconds(16000);
+        std::this_thread::sleep_until(next_tick);
+    }
+    return v.watch.mismatch ? 3 : 0;
+}
+
+int watch_headless(WatchView& v, const std::string& path) {
+    while (step(v)) {
+        if (v.watch.frame % PRINT_EVERY == 0 || v.watch.frame == v.watch.run.last_frame)
+            print_position(v);
+        tell_mismatch(v, path);
+    }
+    return v.watch.mismatch ? 3 : 0;
+}
+
+} // namespace
+
+int run_watch(const Options& options) {
+    SessionOptions session;
+    session.headless = options.headless;
+    session.render = options.render;
+    session.stage = options.stage;
+    session.mini_game = options.mini_game;
+    kit_set_window_virtual_clock(!options.headless);
+    WatchView v;
+    std::string error;
+    if (!open_watch(v.watch, options.watch_path, session, error)) {
+        std::fprintf(stderr, "nupurika: %s\n", error.c_str());
+        kit_set_window_virtual_clock(false);
+        return 2;
+    }
+    const int status = options.headless ? watch_headless(v, options.watch_path)
+                                        : watch_in_window(v, options.watch_path);
+    kit_end();
+    kit_set_window_virtual_clock(false);
+    return status;
+}

@@ -1,0 +1,11 @@
+// nupurika --watch FILE: a recording played in the window with the clock
+// readings it holds, with pause, a step, speeds from a quarter to eight
+// times, seeks of five seconds and to the start of each stage, and a bar of
+// the position in the corner line; headless, the positions are printed.
+#pragma once
+
+#include "port/options.h"
+
+// The program's exit status: 0, 2 for a file that cannot be read, 3 when a
+// checkpoint of the recording did not hold.
+int run_watch(const Options& options);

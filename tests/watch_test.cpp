@@ -1,0 +1,109 @@
+// Watching with seeks: wherever a seek goes, back or forward, near or far,
+// already played or not, it lands on exactly the state the straight run had
+// after that frame; the recording's checkpoints are still checked, and an
+// edited recording names its first missed checkpoint; --watch headless prints
+// its positions and ends with status 3 on a missed checkpoint.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+#include "kit/kit_harness.h"
+#include "port/trace.h"
+#include "port/watch_player.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string WATCHED = std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage2.txt";
+// Stage 2's replay is played with --stage 2.
+const SessionOptions STAGE_TWO = [] {
+    SessionOptions options;
+    options.stage = 2;
+    return options;
+}();
+
+} // namespace
+
+TEST(Watch, SeeksLandOnTheStraightRunsStates) {
+    InDataDir data;
+    WatchPlayer straight;
+    std::string error;
+    ASSERT_TRUE(open_watch(straight, WATCHED, STAGE_TWO, error)) << error;
+    std::vector<uint64_t> hashes = {state_hash()};
+    while (watch_step(straight))
+        hashes.push_back(state_hash());
+    ASSERT_EQ(static_cast<long>(hashes.size()) - 1, straight.run.last_frame);
+    EXPECT_EQ(straight.mismatch, 0);
+
+    WatchPlayer watch;
+    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    const long last = watch.run.last_frame;
+    for (long target : {1500L, 200L, 201L, 230L, last, 0L, 1234L, 1299L, 50L, last - 1, 2000L,
+                        2049L, 5L, last + 100}) {
+        watch_seek(watch, target);
+        const long landed = std::min(target, last);
+        ASSERT_EQ(watch.frame, landed);
+        ASSERT_EQ(state_hash(), hashes[static_cast<size_t>(landed)]) << "seek to " << target;
+    }
+    EXPECT_EQ(watch.mismatch, 0);
+    kit_feed_keys(nullptr);
+}
+
+TEST(Watch, AnEditedRecordingNamesItsFirstMissedCheckpoint) {
+    InDataDir data;
+    // Stage 2's replay without a jump it makes around frame 1000.
+    const std::string edited = make_temp_dir() + "/edited.txt";
+    std::ifstream in(WATCHED);
+    std::ofstream out(edited);
+    std::string line;
+    long dropped = 0;
+    while (std::getline(in, line)) {
+        const long frame = std::atol(line.c_str());
+        if (!dropped && frame > 1000 && line.find('X') != std::string::npos) {
+            dropped = frame;
+            continue;
+        }
+        out << line << "\n";
+    }
+    out.close();
+    ASSERT_GT(dropped, 0);
+    WatchPlayer watch;
+    std::string error;
+    ASSERT_TRUE(open_watch(watch, edited, STAGE_TWO, error)) << error;
+    watch_seek(watch, dropped - 10);
+    EXPECT_EQ(watch.mismatch, 0);
+    watch_seek(watch, watch.run.last_frame);
+    EXPECT_GE(watch.mismatch, dropped);
+    EXPECT_LT(watch.mismatch, dropped + CHECKPOINT_EVERY + 1);
+    const long first = watch.mismatch;
+    watch_seek(watch, 0);
+    watch_seek(watch, watch.run.last_frame);
+    EXPECT_EQ(watch.mismatch, first) << "a seek back and on again names the same checkpoint";
+    kit_feed_keys(nullptr);
+}
+
+// --watch headless prints where it stands every ten seconds and at the end,
+// and a recording that leaves its path says where and ends with status 3.
+TEST(Watch, HeadlessPrintsPositionsAndNamesAMissedCheckpoint) {
+    const RunResult r = run_nupurika({"--headless", "--no-render", "--data-dir", NUPURIKA_DATA_DIR,
+                                      "--stage", "2", "--watch", WATCHED});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("watch: frame 625 of 2552 (10.00 s), stage 2\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("watch: frame 2552 of 2552 (40.83 s), stage 3\n"), std::string::npos)
+        << r.out;
+    const std::string edited = make_temp_dir() + "/edited.txt";
+    std::string text = read_file(WATCHED);
+    // The jump of frame 990 let go at once.
+    text.replace(text.find("\n990 X RIGHT\n"), 13, "\n990 X RIGHT\n991 RIGHT\n");
+    write_file(edited, text);
+    const RunResult bad = run_nupurika({"--headless", "--no-render", "--data-dir",
+                                        NUPURIKA_DATA_DIR, "--stage", "2", "--watch", edited});
+    EXPECT_EQ(bad.status, 3);
+    EXPECT_NE(bad.err.find(edited + ": frame "), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("checkpoint does not hold"), std::string::npos) << bad.err;
+}
