@@ -20,6 +20,9 @@ const std::string DOCS_DIR = std::string(NUPURIKA_SOURCE_DIR) + "/docs";
 const std::string SCREENS_DIR = DOCS_DIR + "/screens";
 // Drawn by nupurika_status_sheet rather than taken by a run.
 const std::string STATUS_SHEET = "status_bar.png";
+// Taken from the web page by scripts/web/retake-page-shot.sh, with the
+// browser's own text around the canvas, so no headless run can draw it.
+const std::string WEB_PAGE_SHOT = "web_page.png";
 const std::string RETAKE = "when the change is meant, retake the README's pictures with "
                            "scripts/retake-docs.sh and look at them before committing";
 
@@ -43,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, DocsScreens, testing::ValuesIn(golden_runs_in(SCR
 
 TEST(DocsPictures, EveryScreenIsNamedByAShot) {
     std::vector<std::string> stray = stray_goldens(docs_places(), golden_runs_in(SCREENS_DIR));
-    stray.erase(std::remove(stray.begin(), stray.end(), STATUS_SHEET), stray.end());
+    for (const std::string& kept_apart : {STATUS_SHEET, WEB_PAGE_SHOT})
+        stray.erase(std::remove(stray.begin(), stray.end(), kept_apart), stray.end());
     EXPECT_TRUE(stray.empty()) << joined(stray) << "no shot of docs/screens/shots.txt names these";
 }
 
