@@ -5,12 +5,9 @@
 # each frame's cost: drawing into the canvas alone, and the frame's whole
 # work after its pacing sleep (the game's step, composing, presenting).
 # Usage: bench/web.sh [BUILD_WEB_DIR]   (after scripts/web-build.sh; installs
-# puppeteer-core into tests/web/ as scripts/web-test.sh does)
+# puppeteer-core into tests/web/, as scripts/web-test.sh does)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=$(realpath "${1:-build-web}")
-scripts/need_packages.sh chromium python3
-command -v npm >/dev/null || scripts/need_packages.sh npm
-[[ -d tests/web/node_modules/puppeteer-core ]] ||
-    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+scripts/web/need-browser.sh
 node bench/web.mjs "$web"

@@ -6,10 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=${1:-build-web}
-scripts/need_packages.sh chromium python3
-# A node from elsewhere (such as NodeSource's) brings its own npm, and
-# conflicts with Debian's.
-command -v npm >/dev/null || scripts/need_packages.sh npm
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+scripts/web/need-browser.sh
 node tests/web/replays.mjs "$web"
 node tests/web/page.mjs "$web"

@@ -5,8 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 web=$(realpath "${1:-build-web}")
-scripts/need_packages.sh chromium python3
-command -v npm >/dev/null || scripts/need_packages.sh npm
-[[ -d tests/web/node_modules/puppeteer-core ]] ||
-    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+scripts/web/need-browser.sh
 node scripts/web/page-shot.mjs "$web" docs/screens/web_page.png
