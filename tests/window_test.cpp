@@ -162,15 +162,31 @@ class WindowTest : public ::testing::Test {
         // The id is kept from the search that found it: a window going
         // fullscreen as it opens is briefly unmapped, so a second search
         // can come back empty.
-        ASSERT_TRUE(eventually([&] {
-            window = xdo("search --onlyvisible --class nupurika");
-            return !window.empty();
-        })) << read_file(dir + "/out.err");
+        // A loaded machine (the tests run side by side, sanitized builds
+        // start slowly) can take many seconds to open the window.
+        ASSERT_TRUE(eventually(
+            [&] {
+                window = xdo("search --onlyvisible --class nupurika");
+                return !window.empty();
+            },
+            60))
+            << why_no_window();
         window = window.substr(0, window.find('\n'));
         xdo("windowactivate --sync " + window);
         if (traced) {
             ASSERT_TRUE(eventually([&] { return frames() > 30; }));
         }
+    }
+    // What a missing window leaves to go on: whether the game still runs,
+    // how far it got, and whether its window exists unmapped.
+    std::string why_no_window() {
+        int status = 0;
+        const pid_t ended = waitpid(game, &status, WNOHANG);
+        std::string why =
+            ended == 0 ? "the game runs" : "the game has ended, status " + std::to_string(status);
+        if (ended == game) game = -1; // reaped: stop_game must not wait for it
+        return why + ", " + std::to_string(frames()) + " frames traced, windows of its class: '" +
+               xdo("search --class nupurika") + "'\n" + read_file(dir + "/out.err");
     }
     int stop_game() {
         const int status = stop(game);
