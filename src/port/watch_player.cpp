@@ -1,13 +1,20 @@
 #include "port/watch_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/game_state.h"
 
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
                 std::string& error) {
+    ScriptRun run;
+    if (!load_script_run(path, run, error)) return false;
+    return open_watch(watch, std::move(run), options, error);
+}
+
+bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::string& error) {
     watch = WatchPlayer{};
-    if (!load_script_run(path, watch.run, error)) return false;
+    watch.run = std::move(run);
     if (watch.run.script.has_seed) options.seed = static_cast<uint32_t>(watch.run.script.seed);
     if (start_session(options) != 0) {
         error = "the game cannot start";

@@ -29,6 +29,7 @@ struct WatchPlayer {
 // the --stage it is played with); false with the reason in error.
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
                 std::string& error);
+bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::string& error);
 
 // Plays the next frame, if the recording has one; false at its end.
 bool watch_step(WatchPlayer& watch);

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kit/kit.h"
 #include "kit/kit_port.h"
+#include "port/best_score_aside.h"
 #include "port/practice_times.h"
 #include "port/watch_player.h"
 #include "shell/game_state.h"
@@ -168,23 +170,63 @@ int watch_headless(WatchView& v, const std::string& path) {
 
 } // namespace
 
-int run_watch(const Options& options) {
+namespace {
+
+SessionOptions watch_session(const Options& options) {
     SessionOptions session;
     session.headless = options.headless;
     session.render = options.render;
     session.stage = options.stage;
     session.mini_game = options.mini_game;
+    return session;
+}
+
+// The watch of a run already opened, to its end or until the player stops it.
+int watch_opened(WatchView& v, const Options& options, const std::string& name) {
+    const int status = options.headless ? watch_headless(v, name) : watch_in_window(v, name);
+    kit_end();
+    kit_set_window_virtual_clock(false);
+    return status;
+}
+
+} // namespace
+
+int run_watch(const Options& options) {
     kit_set_window_virtual_clock(!options.headless);
     WatchView v;
     std::string error;
-    if (!open_watch(v.watch, options.watch_path, session, error)) {
+    if (!open_watch(v.watch, options.watch_path, watch_session(options), error)) {
         std::fprintf(stderr, "nupurika: %s\n", error.c_str());
         kit_set_window_virtual_clock(false);
         return 2;
     }
-    const int status = options.headless ? watch_headless(v, options.watch_path)
-                                        : watch_in_window(v, options.watch_path);
-    kit_end();
-    kit_set_window_virtual_clock(false);
+    return watch_opened(v, options, options.watch_path);
+}
+
+int run_watch_best(const Options& options) {
+    BestReplay replay;
+    std::string path;
+    if (!read_best_replay(replay, path)) return 2;
+    // Its checkpoints hold only with the best score its title read.
+    BestScoreAside aside;
+    if (!enter_best_score_aside(replay.start.best, aside)) return 1;
+    SessionOptions session = watch_session(options);
+    session.stage = replay.start.stage;
+    session.lives = replay.start.lives;
+    session.score = replay.start.score;
+    session.mini_game = replay.start.mini_game;
+    ScriptRun run;
+    make_script_run(replay.script, run);
+    kit_set_window_virtual_clock(!options.headless);
+    WatchView v;
+    std::string error;
+    int status = 1;
+    if (open_watch(v.watch, std::move(run), session, error)) {
+        status = watch_opened(v, options, path);
+    } else {
+        std::fprintf(stderr, "nupurika: %s\n", error.c_str());
+        kit_set_window_virtual_clock(false);
+    }
+    leave_best_score_aside(aside);
     return status;
 }
