@@ -22,14 +22,6 @@ namespace {
 
 const std::string SOURCE = NUPURIKA_SOURCE_DIR;
 
-// A fresh data folder: the generated data linked in, no best score yet.
-std::string fresh_data_folder() {
-    const std::string dir = make_temp_dir();
-    for (const char* part : {"image", "sound", "map"})
-        fs::create_directory_symlink(fs::path(NUPURIKA_DATA_DIR) / part, fs::path(dir) / part);
-    return dir;
-}
-
 RunResult check_best(const std::string& dir) {
     return run_nupurika({"--check-best", "--data-dir", dir});
 }

@@ -7,6 +7,7 @@
 #include "player/player_state.h"
 #include "port/best_replay.h"
 #include "port/best_score_aside.h"
+#include "port/game_version.h"
 #include "port/trace.h"
 #include "screens/screens.h"
 #include "shell/best_score_files.h"
@@ -84,6 +85,7 @@ int check_best_score() {
     std::string path;
     BestReplay replay;
     if (!read_best_replay(replay, path)) return 2;
+    if (recorded_by_another_game(replay.script, path)) return ANOTHER_GAME_STATUS;
     int saved = 0;
     const bool has_saved = read_hi_score_file(saved);
     const Run run = play_aside(replay, path);

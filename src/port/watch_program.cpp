@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "kit/kit_port.h"
 #include "port/best_score_aside.h"
+#include "port/game_version.h"
 #include "port/practice_times.h"
 #include "port/watch_player.h"
 #include "shell/game_state.h"
@@ -192,10 +193,16 @@ int watch_opened(WatchView& v, const Options& options, const std::string& name) 
 } // namespace
 
 int run_watch(const Options& options) {
+    ScriptRun run;
+    std::string error;
+    if (!load_script_run(options.watch_path, run, error)) {
+        std::fprintf(stderr, "nupurika: %s\n", error.c_str());
+        return 2;
+    }
+    if (recorded_by_another_game(run.script, options.watch_path)) return ANOTHER_GAME_STATUS;
     kit_set_window_virtual_clock(!options.headless);
     WatchView v;
-    std::string error;
-    if (!open_watch(v.watch, options.watch_path, watch_session(options), error)) {
+    if (!open_watch(v.watch, std::move(run), watch_session(options), error)) {
         std::fprintf(stderr, "nupurika: %s\n", error.c_str());
         kit_set_window_virtual_clock(false);
         return 2;
@@ -207,6 +214,7 @@ int run_watch_best(const Options& options) {
     BestReplay replay;
     std::string path;
     if (!read_best_replay(replay, path)) return 2;
+    if (recorded_by_another_game(replay.script, path)) return ANOTHER_GAME_STATUS;
     // Its checkpoints hold only with the best score its title read.
     BestScoreAside aside;
     if (!enter_best_score_aside(replay.start.best, aside)) return 1;

@@ -7,7 +7,8 @@
 #include "port/options.h"
 
 // The program's exit status: 0, 2 for a file that cannot be read, 3 when a
-// checkpoint of the recording did not hold.
+// checkpoint of the recording did not hold, 4 (ANOTHER_GAME_STATUS) for a
+// recording made by another version of the game.
 int run_watch(const Options& options);
 
 // nupurika --watch-best: hiscore.replay watched the same way, in a best-score
