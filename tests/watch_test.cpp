@@ -13,6 +13,7 @@
 #include "cli_support.h"
 #include "kit/kit_harness.h"
 #include "port/trace.h"
+#include "port/watch_bar.h"
 #include "port/watch_player.h"
 #include "test_support.h"
 
@@ -50,6 +51,37 @@ TEST(Watch, SeeksLandOnTheStraightRunsStates) {
         ASSERT_EQ(state_hash(), hashes[static_cast<size_t>(landed)]) << "seek to " << target;
     }
     EXPECT_EQ(watch.mismatch, 0);
+    kit_feed_keys(nullptr);
+}
+
+// The watch bar follows the watch: its position, the furthest frame played
+// (which a seek back keeps), the start of stage 2's play as a mark, and the
+// times; the window draws what the kit holds, and nothing once it is taken away.
+TEST(Watch, TheBarShowsThePositionTheFurthestFrameAndTheStageStart) {
+    InDataDir data;
+    WatchPlayer watch;
+    std::string error;
+    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    watch_seek(watch, 1500);
+    KitWatchBar bar = watch_bar(watch, "2x");
+    EXPECT_EQ(bar.frame, 1500);
+    EXPECT_EQ(bar.reached, 1500);
+    EXPECT_EQ(bar.last, 2552);
+    ASSERT_EQ(bar.mark_count, 1);
+    EXPECT_GT(bar.marks[0], 100);
+    EXPECT_LT(bar.marks[0], 312) << "stage 2's play begins within five seconds";
+    EXPECT_STREQ(bar.label, "WATCH 2x 24.00 / 40.83");
+    watch_seek(watch, 300);
+    bar = watch_bar(watch, "paused");
+    EXPECT_EQ(bar.frame, 300);
+    EXPECT_EQ(bar.reached, 1500) << "a seek back keeps the furthest frame";
+    EXPECT_STREQ(bar.label, "WATCH paused 4.80 / 40.83");
+    kit_show_watch_bar(&bar);
+    ASSERT_NE(kit_watch_bar(), nullptr);
+    EXPECT_EQ(kit_watch_bar()->frame, 300);
+    EXPECT_EQ(kit_watch_bar()->marks[0], bar.marks[0]);
+    kit_show_watch_bar(nullptr);
+    EXPECT_EQ(kit_watch_bar(), nullptr);
     kit_feed_keys(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "port/best_score_aside.h"
 #include "port/game_version.h"
 #include "port/practice_times.h"
+#include "port/watch_bar.h"
 #include "port/watch_player.h"
 #include "shell/game_state.h"
 
@@ -30,6 +31,7 @@ struct WatchView {
     int budget = 0; // quarter frames owed at this speed
     bool told_mismatch = false;
     uint8_t last[256] = {};
+    bool rewinding = false; // Backspace (pad: left shoulder) held
 };
 
 bool step(WatchView& v) {
@@ -53,24 +55,6 @@ std::string speed_text(int speed) {
     const int quarters = SPEEDS[speed];
     if (quarters < 4) return "1/" + std::to_string(4 / quarters) + "x";
     return std::to_string(quarters / 4) + "x";
-}
-
-// "WATCH 2x 1:23.45 / 3:01.34 [=====|----+-----]": the position, each stage's
-// start (|) and the furthest frame played (+).
-std::string bar_text(const WatchView& v) {
-    constexpr int WIDTH = 30;
-    const long last = std::max(1L, v.watch.run.last_frame);
-    std::string bar(WIDTH, '-');
-    const auto cell = [&](long frame) {
-        return static_cast<size_t>(std::min<long>(WIDTH - 1, frame * WIDTH / last));
-    };
-    for (size_t i = 0; i < cell(v.watch.frame); ++i)
-        bar[i] = '=';
-    bar[cell(v.watch.reached)] = '+';
-    for (long start : v.watch.stage_starts)
-        if (start > 0) bar[cell(start)] = '|';
-    return std::string("WATCH ") + (v.paused ? "paused" : speed_text(v.speed)) + " " +
-           practice_time_text(v.watch.frame) + " / " + practice_time_text(last) + " [" + bar + "]";
 }
 
 bool pressed(const WatchView& v, const uint8_t keys[256], int code) {
@@ -110,6 +94,7 @@ bool read_controls(WatchView& v) {
     uint8_t keys[256];
     kit_read_player_keys(keys);
     if (pressed(v, keys, SCAN_ESCAPE)) return false;
+    v.rewinding = keys[SCAN_BACKSPACE] != 0;
     if (pressed(v, keys, SCAN_SPACE)) v.paused = !v.paused;
     if (pressed(v, keys, SCAN_PERIOD) && v.paused) step(v);
     if (pressed(v, keys, SCAN_UP) && v.speed + 1 < static_cast<int>(std::size(SPEEDS))) ++v.speed;
@@ -139,7 +124,15 @@ int watch_in_window(WatchView& v, const std::string& path) {
     for (;;) {
         if (!read_controls(v)) break;
         bool shown = false;
-        if (!v.paused) {
+        if (v.rewinding) {
+            // Back one frame a tick, the game's own picture of each.
+            if (v.watch.frame > 1) {
+                watch_seek(v.watch, v.watch.frame - 2);
+                shown = step(v);
+            } else {
+                watch_seek(v.watch, 0);
+            }
+        } else if (!v.paused) {
             v.budget += SPEEDS[v.speed];
             for (; v.budget >= 4; v.budget -= 4) {
                 shown = step(v) || shown;
@@ -147,7 +140,9 @@ int watch_in_window(WatchView& v, const std::string& path) {
             }
         }
         tell_mismatch(v, path);
-        kit_show_corner_text(bar_text(v).c_str());
+        const KitWatchBar bar =
+            watch_bar(v.watch, v.paused ? "paused" : speed_text(v.speed).c_str());
+        kit_show_watch_bar(&bar);
         // Between the game's frames the window still answers and shows the bar.
         if (!shown) {
             kit_present();
@@ -185,6 +180,7 @@ SessionOptions watch_session(const Options& options) {
 // The watch of a run already opened, to its end or until the player stops it.
 int watch_opened(WatchView& v, const Options& options, const std::string& name) {
     const int status = options.headless ? watch_headless(v, name) : watch_in_window(v, name);
+    kit_show_watch_bar(nullptr);
     kit_end();
     kit_set_window_virtual_clock(false);
     return status;
