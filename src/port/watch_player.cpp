@@ -60,3 +60,21 @@ void watch_seek(WatchPlayer& watch, long frame) {
     while (watch.frame < frame && watch_step(watch)) {
     }
 }
+
+bool watch_pass_slice(WatchPlayer& watch, long frames) {
+    if (watch.passed) return false;
+    const long view = watch.frame;
+    const bool view_ended = watch.ended;
+    save_snapshot(watch.view);
+    // It stops on a kept state, where the next slice starts without replaying.
+    const long slices = std::max(1L, frames / WATCH_SNAPSHOT_EVERY);
+    const long target =
+        std::min(watch.run.last_frame,
+                 (watch.reached / WATCH_SNAPSHOT_EVERY + slices) * WATCH_SNAPSHOT_EVERY);
+    watch_seek(watch, target);
+    watch.passed = watch.ended || watch.reached >= watch.run.last_frame;
+    restore_snapshot(watch.view);
+    watch.frame = view;
+    watch.ended = view_ended;
+    return !watch.passed;
+}
