@@ -22,14 +22,6 @@ namespace {
 
 const std::string SOURCE = NUPURIKA_SOURCE_DIR;
 
-// A fresh data folder: the generated data linked in, no best score yet.
-std::string fresh_data_folder() {
-    const std::string dir = make_temp_dir();
-    for (const char* part : {"image", "sound", "map"})
-        fs::create_directory_symlink(fs::path(NUPURIKA_DATA_DIR) / part, fs::path(dir) / part);
-    return dir;
-}
-
 RunResult check_best(const std::string& dir) {
     return run_nupurika({"--check-best", "--data-dir", dir});
 }
@@ -203,4 +195,39 @@ TEST(BestReplay, ReadsBackWhatItWrites) {
     replay.script.checkpoints.pop_back();
     EXPECT_FALSE(parse_best_replay(best_replay_text(replay), "r", again, error));
     EXPECT_NE(error.find("no hash checkpoint on the last frame, 130"), std::string::npos) << error;
+}
+
+// --watch-best plays hiscore.replay to its end with every checkpoint held,
+// which needs the best score its title read, and leaves hiscore.dat alone.
+TEST(BestReplay, WatchingTheBestScoreHoldsItsCheckpoints) {
+    const std::string dir = fresh_data_folder();
+    write_file(dir + "/hiscore.dat", "100\n"); // the title reads 100, not the default
+    ASSERT_EQ(play_to_game_over(dir).status, 0);
+    const std::string best = read_file(dir + "/hiscore.dat");
+    ASSERT_EQ(best, "150\n");
+    BestReplay replay;
+    std::string error;
+    ASSERT_TRUE(parse_best_replay(read_file(dir + "/hiscore.replay"), "r", replay, error)) << error;
+    ASSERT_EQ(replay.start.best, 100);
+    // The best score now differs from the one the run read.
+    const RunResult watched =
+        run_nupurika({"--headless", "--no-render", "--data-dir", dir, "--watch-best"});
+    EXPECT_EQ(watched.status, 0) << watched.err;
+    const std::string end =
+        "watch: frame " + std::to_string(replay.frames) + " of " + std::to_string(replay.frames);
+    EXPECT_NE(watched.out.find(end), std::string::npos) << watched.out;
+    EXPECT_EQ(read_file(dir + "/hiscore.dat"), best) << "watching wrote the best score";
+    // A replay whose best score read differs leaves its path, and says so.
+    write_file(dir + "/hiscore.replay",
+               replace_line(read_file(dir + "/hiscore.replay"), "# start",
+                            "# start stage 1 lives 1 score 0 mini-game 0 best 0"));
+    const RunResult edited =
+        run_nupurika({"--headless", "--no-render", "--data-dir", dir, "--watch-best"});
+    EXPECT_EQ(edited.status, 3) << edited.out;
+    EXPECT_NE(edited.err.find("checkpoint does not hold"), std::string::npos) << edited.err;
+    fs::remove(dir + "/hiscore.replay");
+    const RunResult missing =
+        run_nupurika({"--headless", "--no-render", "--data-dir", dir, "--watch-best"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("no replay of the best score"), std::string::npos) << missing.err;
 }

@@ -1,6 +1,7 @@
 #include "cli_support.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -21,6 +22,14 @@ std::string make_temp_dir() {
     char pattern[] = "/tmp/nupurika-test-XXXXXX";
     const char* dir = mkdtemp(pattern);
     return dir ? dir : "/tmp";
+}
+
+std::string fresh_data_folder() {
+    const std::string dir = make_temp_dir();
+    for (const char* part : {"image", "sound", "map"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(NUPURIKA_DATA_DIR) / part,
+                                                  std::filesystem::path(dir) / part);
+    return dir;
 }
 
 std::string read_file(const std::string& path) {

@@ -18,6 +18,9 @@ RunResult run_program_in(const std::string& program, const std::string& folder,
 // A fresh empty folder under the system's temporary folder.
 std::string make_temp_dir();
 
+// A fresh data folder: the generated data linked in, no best score yet.
+std::string fresh_data_folder();
+
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 std::vector<std::string> read_lines(const std::string& path);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kit/kit.h"
 #include "kit/kit_harness.h"
 #include "kit/kit_port.h"
 #include "player/player_state.h"

@@ -13,6 +13,7 @@
 #include "cli_support.h"
 #include "kit/kit_harness.h"
 #include "port/trace.h"
+#include "port/watch_bar.h"
 #include "port/watch_player.h"
 #include "test_support.h"
 
@@ -26,16 +27,24 @@ const SessionOptions STAGE_TWO = [] {
     return options;
 }();
 
+// The state hash after every frame of the recording played straight through
+// ([0]: the start), which the test's own watch must meet.
+std::vector<uint64_t> play_straight(WatchPlayer& straight) {
+    std::string error;
+    EXPECT_TRUE(open_watch(straight, WATCHED, STAGE_TWO, error)) << error;
+    std::vector<uint64_t> hashes = {state_hash()};
+    while (watch_step(straight))
+        hashes.push_back(state_hash());
+    return hashes;
+}
+
 } // namespace
 
 TEST(Watch, SeeksLandOnTheStraightRunsStates) {
     InDataDir data;
     WatchPlayer straight;
     std::string error;
-    ASSERT_TRUE(open_watch(straight, WATCHED, STAGE_TWO, error)) << error;
-    std::vector<uint64_t> hashes = {state_hash()};
-    while (watch_step(straight))
-        hashes.push_back(state_hash());
+    const std::vector<uint64_t> hashes = play_straight(straight);
     ASSERT_EQ(static_cast<long>(hashes.size()) - 1, straight.run.last_frame);
     EXPECT_EQ(straight.mismatch, 0);
 
@@ -50,6 +59,72 @@ TEST(Watch, SeeksLandOnTheStraightRunsStates) {
         ASSERT_EQ(state_hash(), hashes[static_cast<size_t>(landed)]) << "seek to " << target;
     }
     EXPECT_EQ(watch.mismatch, 0);
+    kit_feed_keys(nullptr);
+}
+
+// The first pass runs in slices ahead of the viewer: after each slice the
+// game stands exactly where the viewer was, and once it is done every frame
+// is reached, every stage start known, and seeks still land on the straight
+// run's states.
+TEST(Watch, TheFirstPassInSlicesLeavesTheViewerWhereItStood) {
+    InDataDir data;
+    WatchPlayer straight;
+    std::string error;
+    const std::vector<uint64_t> hashes = play_straight(straight);
+
+    WatchPlayer watch;
+    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    watch_seek(watch, 77);
+    int slices = 0;
+    while (watch_pass_slice(watch, 300)) {
+        ++slices;
+        ASSERT_EQ(watch.frame, 77);
+        ASSERT_EQ(state_hash(), hashes[77]) << "after slice " << slices;
+        ASSERT_EQ(watch.reached % WATCH_SNAPSHOT_EVERY, 0) << "a slice ends on a kept state";
+        watch_step(watch); // the viewer plays on between slices
+        watch_seek(watch, 77);
+    }
+    EXPECT_GT(slices, 5);
+    EXPECT_EQ(state_hash(), hashes[77]);
+    EXPECT_EQ(watch.reached, watch.run.last_frame);
+    EXPECT_EQ(watch.stage_starts, straight.stage_starts);
+    EXPECT_EQ(watch.mismatch, 0);
+    EXPECT_FALSE(watch_pass_slice(watch, 300)) << "the pass is done";
+    for (long target : {2500L, 3L, 1777L, 640L}) {
+        watch_seek(watch, target);
+        ASSERT_EQ(state_hash(), hashes[static_cast<size_t>(target)]) << "seek to " << target;
+    }
+    kit_feed_keys(nullptr);
+}
+
+// The watch bar follows the watch: its position, the furthest frame played
+// (which a seek back keeps), the start of stage 2's play as a mark, and the
+// times; the window draws what the kit holds, and nothing once it is taken away.
+TEST(Watch, TheBarShowsThePositionTheFurthestFrameAndTheStageStart) {
+    InDataDir data;
+    WatchPlayer watch;
+    std::string error;
+    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    watch_seek(watch, 1500);
+    KitWatchBar bar = watch_bar(watch, "2x");
+    EXPECT_EQ(bar.frame, 1500);
+    EXPECT_EQ(bar.reached, 1500);
+    EXPECT_EQ(bar.last, 2552);
+    ASSERT_EQ(bar.mark_count, 1);
+    EXPECT_GT(bar.marks[0], 100);
+    EXPECT_LT(bar.marks[0], 312) << "stage 2's play begins within five seconds";
+    EXPECT_STREQ(bar.label, "WATCH 2x 24.00 / 40.83");
+    watch_seek(watch, 300);
+    bar = watch_bar(watch, "paused");
+    EXPECT_EQ(bar.frame, 300);
+    EXPECT_EQ(bar.reached, 1500) << "a seek back keeps the furthest frame";
+    EXPECT_STREQ(bar.label, "WATCH paused 4.80 / 40.83");
+    kit_show_watch_bar(&bar);
+    ASSERT_NE(kit_watch_bar(), nullptr);
+    EXPECT_EQ(kit_watch_bar()->frame, 300);
+    EXPECT_EQ(kit_watch_bar()->marks[0], bar.marks[0]);
+    kit_show_watch_bar(nullptr);
+    EXPECT_EQ(kit_watch_bar(), nullptr);
     kit_feed_keys(nullptr);
 }
 

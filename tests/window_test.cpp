@@ -148,6 +148,11 @@ class WindowTest : public ::testing::Test {
         if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
     }
 
+    // Watching stage 1's replay.
+    void start_watch() {
+        start_game({"--watch", std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage1.txt"},
+                   false);
+    }
     // Starts the game with its own settings and picture folders; a traced
     // game is waited for until it has played 30 frames.
     void start_game(const std::vector<std::string>& extra, bool traced = true) {
@@ -450,18 +455,20 @@ TEST_F(WindowTest, PracticeShowsItsTimerRewindsSavesAndLoads) {
         EXPECT_EQ(keys.find(practice_key), std::string::npos) << practice_key << " in\n" << keys;
 }
 
+// The frames of the "watch: frame F ..." lines printed so far.
+std::vector<long> watch_positions(const std::string& out) {
+    std::vector<long> frames;
+    for (const std::string& line : read_lines(out))
+        if (line.rfind("watch: frame ", 0) == 0) frames.push_back(std::atol(line.c_str() + 13));
+    return frames;
+}
+
 // Watching in the window: the recording plays on its own clock readings, so
 // its checkpoints hold; Right seeks five seconds on, Up doubles the speed,
 // PageUp goes back to the stage's start, and Escape ends the watch.
 TEST_F(WindowTest, WatchPlaysARecordingSeeksAndStops) {
-    ASSERT_NO_FATAL_FAILURE(start_game(
-        {"--watch", std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage1.txt"}, false));
-    const auto positions = [&] {
-        std::vector<long> frames;
-        for (const std::string& line : read_lines(dir + "/out"))
-            if (line.rfind("watch: frame ", 0) == 0) frames.push_back(std::atol(line.c_str() + 13));
-        return frames;
-    };
+    ASSERT_NO_FATAL_FAILURE(start_watch());
+    const auto positions = [&] { return watch_positions(dir + "/out"); };
     pause_for(1.0);
     xdo("keydown Right sleep 0.3 keyup Right");
     ASSERT_TRUE(eventually([&] { return positions().size() == 1; }));
@@ -474,6 +481,30 @@ TEST_F(WindowTest, WatchPlaysARecordingSeeksAndStops) {
     const long stage_start = positions().back();
     EXPECT_GT(stage_start, 100);
     EXPECT_LT(stage_start, 312) << "the first frame of play comes within five seconds";
+    xdo("keydown Escape sleep 0.3 keyup Escape");
+    EXPECT_EQ(stop_game(), 0);
+    EXPECT_EQ(read_file(dir + "/out.err").find("checkpoint"), std::string::npos)
+        << read_file(dir + "/out.err");
+}
+
+// Backspace held while watching runs the watch backwards a frame at a time,
+// paused or not: five seconds on from a paused frame, then a second of
+// rewinding, lands the next seek that many frames short of ten seconds on.
+TEST_F(WindowTest, WatchRewindsWhileBackspaceIsHeld) {
+    ASSERT_NO_FATAL_FAILURE(start_watch());
+    const auto positions = [&] { return watch_positions(dir + "/out"); };
+    pause_for(1.0);
+    xdo("keydown space sleep 0.3 keyup space");
+    xdo("keydown Right sleep 0.3 keyup Right");
+    ASSERT_TRUE(eventually([&] { return positions().size() == 1; }));
+    const long before = positions()[0];
+    xdo("keydown BackSpace sleep 1.0 keyup BackSpace");
+    pause_for(0.3);
+    xdo("keydown Right sleep 0.3 keyup Right");
+    ASSERT_TRUE(eventually([&] { return positions().size() == 2; }));
+    const long rewound = before + 312 - positions()[1];
+    EXPECT_GT(rewound, 10) << "Backspace held did not go back";
+    EXPECT_LT(rewound, 200) << "more than a frame a tick";
     xdo("keydown Escape sleep 0.3 keyup Escape");
     EXPECT_EQ(stop_game(), 0);
     EXPECT_EQ(read_file(dir + "/out.err").find("checkpoint"), std::string::npos)

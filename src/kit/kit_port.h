@@ -109,6 +109,20 @@ void kit_show_corner_text(const char* utf8_text);
 const char* kit_corner_text();
 
 // ---- Watching a recording ----
+// The watch bar along the bottom of the window: the position in the run, the
+// furthest frame played, the stage marks and a label (the speed and times).
+// Window only, like notices: never in the back buffer, a screenshot or a trace.
+constexpr int KIT_WATCH_BAR_MARKS = 16;
+struct KitWatchBar {
+    long frame = 0;   // where the watch stands
+    long reached = 0; // the furthest frame played
+    long last = 1;    // the run's last frame
+    long marks[KIT_WATCH_BAR_MARKS] = {};
+    int mark_count = 0;
+    char label[64] = {};
+};
+void kit_show_watch_bar(const KitWatchBar* bar); // nullptr takes it away
+const KitWatchBar* kit_watch_bar();              // the bar on show, or nullptr
 // The window's clock made virtual, as a headless run's: the game reads the
 // times the recording holds, and the port paces the frames itself. Set
 // before the session starts; it lasts until set off.

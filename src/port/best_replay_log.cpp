@@ -1,5 +1,7 @@
 #include "port/best_replay_log.h"
 
+#include "port/game_version.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,6 +70,7 @@ BestReplay replay_so_far(long frame) {
     replay.score = player.score;
     replay.frames = frame;
     InputScript& script = replay.script;
+    mark_with_this_game(script);
     script.has_seed = true;
     script.seed = kept.seed;
     script.changes.resize(static_cast<size_t>(kept.changes));

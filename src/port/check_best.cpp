@@ -1,18 +1,13 @@
 #include "port/check_best.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "kit/kit.h"
 #include "player/player_state.h"
 #include "port/best_replay.h"
+#include "port/best_score_aside.h"
+#include "port/game_version.h"
 #include "port/trace.h"
 #include "screens/screens.h"
 #include "shell/best_score_files.h"
@@ -75,51 +70,22 @@ Run play(const BestReplay& replay, const std::string& name) {
     return run;
 }
 
-// The run reads and writes its best score in a folder of its own, which
-// starts with the best score the recorded run read: hiscore.dat here is
-// never touched.
 Run play_aside(const BestReplay& replay, const std::string& name) {
-    const std::string home = best_score_dir();
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/nupurika-check-XXXXXX";
     Run run;
-    std::string failed;
-    if (!mkdtemp(folder.data())) {
-        std::fprintf(stderr, "nupurika: cannot make a folder for the check (%s: %s)\n",
-                     folder.c_str(), std::strerror(errno));
-        return run;
-    }
-    set_best_score_dir(folder);
-    if (write_best_score_file(HISCORE_FILE_NAME, std::to_string(replay.start.best) + "\n",
-                              failed)) {
-        run = play(replay, name);
-    } else
-        std::fprintf(stderr, "nupurika: cannot write '%s' (%s)\n", failed.c_str(),
-                     std::strerror(errno));
-    unlink(best_score_path(HISCORE_FILE_NAME).c_str());
-    rmdir(folder.c_str());
-    set_best_score_dir(home);
+    BestScoreAside aside;
+    if (!enter_best_score_aside(replay.start.best, aside)) return run;
+    run = play(replay, name);
+    leave_best_score_aside(aside);
     return run;
 }
 
 } // namespace
 
 int check_best_score() {
-    const std::string path = best_score_path(BEST_REPLAY_NAME);
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        std::fprintf(stderr, "nupurika: no replay of the best score to check: cannot read '%s'\n",
-                     path.c_str());
-        return 2;
-    }
+    std::string path;
     BestReplay replay;
-    std::string error;
-    if (!parse_best_replay(text.str(), path, replay, error)) {
-        std::fprintf(stderr, "nupurika: %s\n", error.c_str());
-        return 2;
-    }
+    if (!read_best_replay(replay, path)) return 2;
+    if (recorded_by_another_game(replay.script, path)) return ANOTHER_GAME_STATUS;
     int saved = 0;
     const bool has_saved = read_hi_score_file(saved);
     const Run run = play_aside(replay, path);

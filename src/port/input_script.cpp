@@ -1,5 +1,7 @@
 #include "port/input_script.h"
 
+#include "port/game_version.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -117,7 +119,15 @@ std::string read_clock_line(std::istringstream& words, InputScript& script) {
     return "";
 }
 
-// Lines "# seed", "# hash" and "# clock" carry data; any other '#' line is a comment.
+// "# game VERSION play FINGERPRINT": the game that made the recording.
+bool read_game_line(std::istringstream& words, InputScript& script) {
+    std::string play, extra;
+    return (words >> script.game_version >> play >> script.play_fingerprint) && play == "play" &&
+           !(words >> extra);
+}
+
+// Lines "# seed", "# game", "# hash" and "# clock" carry data; any other '#'
+// line is a comment.
 std::string read_comment(const std::string& line, InputScript& script) {
     if (line.rfind("# ", 0) != 0) return "";
     std::istringstream words(line.substr(2));
@@ -127,6 +137,10 @@ std::string read_comment(const std::string& line, InputScript& script) {
         return read_seed(words, script)
                    ? ""
                    : "a seed line reads '# seed N' with N a whole number below 4294967296";
+    if (word == "game")
+        return read_game_line(words, script)
+                   ? ""
+                   : "a game line reads '# game VERSION play FINGERPRINT'";
     if (word == "hash") return read_checkpoint(words, script);
     if (word == "clock") return read_clock_line(words, script);
     return "";
@@ -258,7 +272,11 @@ std::string input_script_text(const InputScript& script, const std::string& comm
         const long hf = h < script.checkpoints.size() ? script.checkpoints[h].frame : never;
         const long cf = c < script.clock_lines.size() ? script.clock_lines[c].frame : never;
         const long frame = std::min({kf, hf, cf});
-        if (frame == never) return text;
+        if (frame == never) {
+            if (!script.play_fingerprint.empty())
+                text += "# game " + script.game_version + " play " + script.play_fingerprint + "\n";
+            return text;
+        }
         if (kf == frame) text += key_line(frame, script.changes[k++].keys);
         if (hf == frame) text += hash_line(frame, script.checkpoints[h++].hash);
         if (cf == frame) text += clock_line(frame, script.clock_lines[c++].shifts);
@@ -301,6 +319,7 @@ void stop_recording(InputRecorder& recorder) {
     // The last frame's checkpoint closes every recording.
     if (recorder.hashed_frame > 0 && !recorder.hash_written)
         std::fputs(hash_line(recorder.hashed_frame, recorder.hash).c_str(), recorder.file);
+    std::fputs(game_version_line().c_str(), recorder.file);
     std::fclose(recorder.file);
     recorder.file = nullptr;
 }

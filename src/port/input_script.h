@@ -35,7 +35,9 @@ struct InputScript {
     std::vector<ClockLine> clock_lines;      // frames strictly increasing
     bool has_seed = false;
     unsigned long seed = 0;
-    size_t next = 0; // first change not yet reached
+    std::string game_version;     // "# game VERSION play FINGERPRINT" (game_version.h)
+    std::string play_fingerprint; // empty: the line is missing
+    size_t next = 0;              // first change not yet reached
     uint8_t held[256] = {};
 };
 

@@ -83,6 +83,9 @@ constexpr const char* USAGE_HEAD =
     "  --check-best          play hiscore.replay headless and check the best score\n"
     "  --watch FILE          watch a recording (Space pause, . step, Up/Down speed,\n"
     "                        Left/Right 5 s, PageUp/PageDown stages, Esc quits)\n"
+    "  --watch-best          watch hiscore.replay, the best score's run, the same way\n"
+    "                        (exit 3: a missed checkpoint; 4: the check's or watch's\n"
+    "                        file was recorded with another version of the game)\n"
     "  --scale MODE          sharp (default), integer or fit\n"
     "  --window WxH          open the window at this size (at least 640x480)\n"
     "  --fullscreen          start in fullscreen\n"
@@ -154,6 +157,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.mini_game = true;
         } else if (arg == "--check-best") {
             o.check_best = true;
+        } else if (arg == "--watch-best") {
+            o.watch_best = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--vsync") {

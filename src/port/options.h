@@ -35,6 +35,7 @@ struct Options {
         long ms = 0;
     } slow_frame;
     bool check_best = false; // play hiscore.replay and check the best score
+    bool watch_best = false; // watch hiscore.replay (watch_program.h)
     bool practice = false;   // practise practice_stage (practice_run.h)
     PracticeStage practice_stage;
     bool scale_given = false;

@@ -200,8 +200,8 @@ int run_program(int argc, char** argv) {
     start_port(options);
     // The names of the backgrounds are a loading trace for headless runs.
     print_background_names = options.headless;
-    if (!options.watch_path.empty()) {
-        const int watched = run_watch(options);
+    if (!options.watch_path.empty() || options.watch_best) {
+        const int watched = options.watch_best ? run_watch_best(options) : run_watch(options);
         if (harness.trace) std::fclose(harness.trace);
         return watched;
     }

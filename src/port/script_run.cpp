@@ -5,8 +5,14 @@
 #include "port/trace.h"
 
 bool load_script_run(const std::string& path, ScriptRun& run, std::string& error) {
-    if (!load_input_script(path, run.script, error)) return false;
-    const InputScript& script = run.script;
+    InputScript script;
+    if (!load_input_script(path, script, error)) return false;
+    make_script_run(script, run);
+    return true;
+}
+
+void make_script_run(const InputScript& script, ScriptRun& run) {
+    run.script = script;
     run.last_frame = script.checkpoints.empty() ? 0 : script.checkpoints.back().frame;
     run.keys.assign(static_cast<size_t>(run.last_frame), FrameKeys{});
     FrameKeys held{};
@@ -18,7 +24,6 @@ bool load_script_run(const std::string& path, ScriptRun& run, std::string& error
         }
         run.keys[static_cast<size_t>(frame - 1)] = held;
     }
-    return true;
 }
 
 int start_script_session(const ScriptRun& run, int stage) {

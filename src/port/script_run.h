@@ -21,6 +21,7 @@ struct ScriptRun {
 
 // Reads the script; false with the reason in error.
 bool load_script_run(const std::string& path, ScriptRun& run, std::string& error);
+void make_script_run(const InputScript& script, ScriptRun& run);
 
 // Starts a headless session without pictures for the script (its seed, and
 // the --stage it is played with). 0 when the frames may begin.

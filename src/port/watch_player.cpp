@@ -1,13 +1,20 @@
 #include "port/watch_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/game_state.h"
 
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
                 std::string& error) {
+    ScriptRun run;
+    if (!load_script_run(path, run, error)) return false;
+    return open_watch(watch, std::move(run), options, error);
+}
+
+bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::string& error) {
     watch = WatchPlayer{};
-    if (!load_script_run(path, watch.run, error)) return false;
+    watch.run = std::move(run);
     if (watch.run.script.has_seed) options.seed = static_cast<uint32_t>(watch.run.script.seed);
     if (start_session(options) != 0) {
         error = "the game cannot start";
@@ -52,4 +59,22 @@ void watch_seek(WatchPlayer& watch, long frame) {
     }
     while (watch.frame < frame && watch_step(watch)) {
     }
+}
+
+bool watch_pass_slice(WatchPlayer& watch, long frames) {
+    if (watch.passed) return false;
+    const long view = watch.frame;
+    const bool view_ended = watch.ended;
+    save_snapshot(watch.view);
+    // It stops on a kept state, where the next slice starts without replaying.
+    const long slices = std::max(1L, frames / WATCH_SNAPSHOT_EVERY);
+    const long target =
+        std::min(watch.run.last_frame,
+                 (watch.reached / WATCH_SNAPSHOT_EVERY + slices) * WATCH_SNAPSHOT_EVERY);
+    watch_seek(watch, target);
+    watch.passed = watch.ended || watch.reached >= watch.run.last_frame;
+    restore_snapshot(watch.view);
+    watch.frame = view;
+    watch.ended = view_ended;
+    return !watch.passed;
 }

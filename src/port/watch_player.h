@@ -22,6 +22,8 @@ struct WatchPlayer {
     long mismatch = 0;                    // the first checkpoint that did not hold (0: none)
     std::vector<long> stage_starts = {0}; // frames on which play began after another scene
     bool ended = false;                   // the game ended its loop (Escape in the recording)
+    bool passed = false;                  // the first pass has reached the run's end
+    GameSnapshot view;                    // the viewer's state while a slice of the pass runs
 };
 
 // Reads the recording and starts its session: headless and without pictures
@@ -29,9 +31,17 @@ struct WatchPlayer {
 // the --stage it is played with); false with the reason in error.
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
                 std::string& error);
+bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::string& error);
 
 // Plays the next frame, if the recording has one; false at its end.
 bool watch_step(WatchPlayer& watch);
 
 // Puts the game at the state after `frame` (clamped to the recording).
 void watch_seek(WatchPlayer& watch, long frame);
+
+// One slice of the first pass, ahead of the viewer: about `frames` more
+// frames are played from the furthest state kept, keeping a state every
+// WATCH_SNAPSHOT_EVERY frames, and the game is put back exactly where the
+// viewer stands. Once the pass is done, any seek restores a kept state and
+// plays fewer than WATCH_SNAPSHOT_EVERY frames. False when the pass is done.
+bool watch_pass_slice(WatchPlayer& watch, long frames);

@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kit/kit.h"
 #include "kit/kit_port.h"
+#include "port/best_score_aside.h"
+#include "port/game_version.h"
 #include "port/practice_times.h"
+#include "port/watch_bar.h"
 #include "port/watch_player.h"
 #include "shell/game_state.h"
 
@@ -27,6 +31,7 @@ struct WatchView {
     int budget = 0; // quarter frames owed at this speed
     bool told_mismatch = false;
     uint8_t last[256] = {};
+    bool rewinding = false; // Backspace (pad: left shoulder) held
 };
 
 bool step(WatchView& v) {
@@ -50,24 +55,6 @@ std::string speed_text(int speed) {
     const int quarters = SPEEDS[speed];
     if (quarters < 4) return "1/" + std::to_string(4 / quarters) + "x";
     return std::to_string(quarters / 4) + "x";
-}
-
-// "WATCH 2x 1:23.45 / 3:01.34 [=====|----+-----]": the position, each stage's
-// start (|) and the furthest frame played (+).
-std::string bar_text(const WatchView& v) {
-    constexpr int WIDTH = 30;
-    const long last = std::max(1L, v.watch.run.last_frame);
-    std::string bar(WIDTH, '-');
-    const auto cell = [&](long frame) {
-        return static_cast<size_t>(std::min<long>(WIDTH - 1, frame * WIDTH / last));
-    };
-    for (size_t i = 0; i < cell(v.watch.frame); ++i)
-        bar[i] = '=';
-    bar[cell(v.watch.reached)] = '+';
-    for (long start : v.watch.stage_starts)
-        if (start > 0) bar[cell(start)] = '|';
-    return std::string("WATCH ") + (v.paused ? "paused" : speed_text(v.speed)) + " " +
-           practice_time_text(v.watch.frame) + " / " + practice_time_text(last) + " [" + bar + "]";
 }
 
 bool pressed(const WatchView& v, const uint8_t keys[256], int code) {
@@ -107,6 +94,7 @@ bool read_controls(WatchView& v) {
     uint8_t keys[256];
     kit_read_player_keys(keys);
     if (pressed(v, keys, SCAN_ESCAPE)) return false;
+    v.rewinding = keys[SCAN_BACKSPACE] != 0;
     if (pressed(v, keys, SCAN_SPACE)) v.paused = !v.paused;
     if (pressed(v, keys, SCAN_PERIOD) && v.paused) step(v);
     if (pressed(v, keys, SCAN_UP) && v.speed + 1 < static_cast<int>(std::size(SPEEDS))) ++v.speed;
@@ -136,7 +124,15 @@ int watch_in_window(WatchView& v, const std::string& path) {
     for (;;) {
         if (!read_controls(v)) break;
         bool shown = false;
-        if (!v.paused) {
+        if (v.rewinding) {
+            // Back one frame a tick, the game's own picture of each.
+            if (v.watch.frame > 1) {
+                watch_seek(v.watch, v.watch.frame - 2);
+                shown = step(v);
+            } else {
+                watch_seek(v.watch, 0);
+            }
+        } else if (!v.paused) {
             v.budget += SPEEDS[v.speed];
             for (; v.budget >= 4; v.budget -= 4) {
                 shown = step(v) || shown;
@@ -144,7 +140,9 @@ int watch_in_window(WatchView& v, const std::string& path) {
             }
         }
         tell_mismatch(v, path);
-        kit_show_corner_text(bar_text(v).c_str());
+        const KitWatchBar bar =
+            watch_bar(v.watch, v.paused ? "paused" : speed_text(v.speed).c_str());
+        kit_show_watch_bar(&bar);
         // Between the game's frames the window still answers and shows the bar.
         if (!shown) {
             kit_present();
@@ -168,23 +166,71 @@ int watch_headless(WatchView& v, const std::string& path) {
 
 } // namespace
 
-int run_watch(const Options& options) {
+namespace {
+
+SessionOptions watch_session(const Options& options) {
     SessionOptions session;
     session.headless = options.headless;
     session.render = options.render;
     session.stage = options.stage;
     session.mini_game = options.mini_game;
+    return session;
+}
+
+// The watch of a run already opened, to its end or until the player stops it.
+int watch_opened(WatchView& v, const Options& options, const std::string& name) {
+    const int status = options.headless ? watch_headless(v, name) : watch_in_window(v, name);
+    kit_show_watch_bar(nullptr);
+    kit_end();
+    kit_set_window_virtual_clock(false);
+    return status;
+}
+
+} // namespace
+
+int run_watch(const Options& options) {
+    ScriptRun run;
+    std::string error;
+    if (!load_script_run(options.watch_path, run, error)) {
+        std::fprintf(stderr, "nupurika: %s\n", error.c_str());
+        return 2;
+    }
+    if (recorded_by_another_game(run.script, options.watch_path)) return ANOTHER_GAME_STATUS;
     kit_set_window_virtual_clock(!options.headless);
     WatchView v;
-    std::string error;
-    if (!open_watch(v.watch, options.watch_path, session, error)) {
+    if (!open_watch(v.watch, std::move(run), watch_session(options), error)) {
         std::fprintf(stderr, "nupurika: %s\n", error.c_str());
         kit_set_window_virtual_clock(false);
         return 2;
     }
-    const int status = options.headless ? watch_headless(v, options.watch_path)
-                                        : watch_in_window(v, options.watch_path);
-    kit_end();
-    kit_set_window_virtual_clock(false);
+    return watch_opened(v, options, options.watch_path);
+}
+
+int run_watch_best(const Options& options) {
+    BestReplay replay;
+    std::string path;
+    if (!read_best_replay(replay, path)) return 2;
+    if (recorded_by_another_game(replay.script, path)) return ANOTHER_GAME_STATUS;
+    // Its checkpoints hold only with the best score its title read.
+    BestScoreAside aside;
+    if (!enter_best_score_aside(replay.start.best, aside)) return 1;
+    SessionOptions session = watch_session(options);
+    session.stage = replay.start.stage;
+    session.lives = replay.start.lives;
+    session.score = replay.start.score;
+    session.mini_game = replay.start.mini_game;
+    ScriptRun run;
+    make_script_run(replay.script, run);
+    kit_set_window_virtual_clock(!options.headless);
+    WatchView v;
+    std::string error;
+    int status = 1;
+    if (open_watch(v.watch, std::move(run), session, error)) {
+        status = watch_opened(v, options, path);
+    } else {
+        std::fprintf(stderr, "nupurika: %s\n", error.c_str());
+        kit_set_window_virtual_clock(false);
+    }
+    leave_best_score_aside(aside);
     return status;
 }

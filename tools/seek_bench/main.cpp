@@ -1,6 +1,8 @@
 // Times seeking in a watched recording, headless: the first pass that plays
-// it to its end (keeping a state every WATCH_SNAPSHOT_EVERY frames), then
-// seeks to random frames, back and forward, each landing on the exact frame.
+// it to its end in slices ahead of the viewer (keeping a state every
+// WATCH_SNAPSHOT_EVERY frames; the longest slice is what a frame of the
+// window would wait), then seeks to random frames, back and forward, each
+// landing on the exact frame.
 // Usage: nupurika_seek_bench DATA_DIR STAGE RECORDING [SEEKS]
 #include <unistd.h>
 
@@ -41,8 +43,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    constexpr long SLICE = 100; // frames
     const auto start = std::chrono::steady_clock::now();
-    watch_seek(watch, watch.run.last_frame);
+    double longest_slice = 0;
+    for (bool more = true; more;) {
+        const auto slice_start = std::chrono::steady_clock::now();
+        more = watch_pass_slice(watch, SLICE);
+        longest_slice = std::max(longest_slice, ms_since(slice_start));
+    }
     const double first_pass = ms_since(start);
     std::mt19937 random(1);
     std::uniform_int_distribution<long> any_frame(0, watch.run.last_frame);
@@ -55,10 +63,12 @@ int main(int argc, char** argv) {
         total += ms;
     }
     kit_end();
-    std::printf("%ld frames (%.1f min): first pass %.0f ms (%.3f ms a frame); %d seeks: mean "
-                "%.2f ms, most %.2f ms%s\n",
+    std::printf("%ld frames (%.1f min): first pass %.0f ms (%.3f ms a frame) in slices of %ld "
+                "frames, the longest %.1f ms; %d seeks after it: mean %.2f ms, most %.2f ms "
+                "(goal: 100)%s\n",
                 watch.run.last_frame, static_cast<double>(watch.run.last_frame) * 0.016 / 60,
-                first_pass, first_pass / static_cast<double>(watch.run.last_frame), seeks,
-                total / seeks, most, watch.mismatch ? " (a checkpoint missed)" : "");
+                first_pass, first_pass / static_cast<double>(watch.run.last_frame), SLICE,
+                longest_slice, seeks, total / seeks, most,
+                watch.mismatch ? " (a checkpoint missed)" : "");
     return watch.mismatch ? 1 : 0;
 }

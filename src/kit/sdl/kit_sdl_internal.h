@@ -68,6 +68,8 @@ void overlay_add_layer(const OverlayLayer& layer); // once per layer however oft
 // ---- the frame-time graph, a layer of the overlay (kit_frame_graph.cpp) ----
 void frame_graph_toggle(); // by its hotkey
 extern const OverlayLayer FRAME_GRAPH_LAYER;
+// The watch bar (kit_port.h), a layer too (kit_watch_bar_layer.cpp).
+extern const OverlayLayer WATCH_BAR_LAYER;
 
 // ---- the window's clock (kit_real_clock.cpp) ----
 void reset_real_clock();            // reads 0 from here on, the process's first from its launch

@@ -201,6 +201,7 @@ bool window_open() {
     }
     SDL_SetWindowMinimumSize(window, KIT_SCREEN_W, KIT_SCREEN_H);
     overlay_add_layer(FRAME_GRAPH_LAYER);
+    overlay_add_layer(WATCH_BAR_LAYER);
     set_icon();
     pointer_shown = true;
     pointer_moved_at = SDL_GetTicks();
