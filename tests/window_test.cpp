@@ -148,17 +148,27 @@ class WindowTest : public ::testing::Test {
         if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
     }
 
-    // Starts the game with its own settings and picture folders; a traced
-    // game is waited for until it has played 30 frames.
-    void start_game(const std::vector<std::string>& extra, bool traced = true) {
+    // Starts the game with its own settings and picture folders, as a player
+    // who has started it before (a settings.ini there) unless first_start.
+    void launch_game(const std::vector<std::string>& extra, bool first_start = false) {
         setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
         setenv("XDG_PICTURES_DIR", (dir + "/pictures").c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!first_start && settings().empty())
+            std::system(("mkdir -p '" + dir + "/config/nupurika' && touch '" + dir +
+                         "/config/nupurika/settings.ini'")
+                            .c_str());
         std::vector<std::string> argv = {NUPURIKA_BIN, "--data-dir", NUPURIKA_DATA_DIR, "--trace",
                                          dir + "/trace.jsonl"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         game = spawn(argv, dir + "/out");
+    }
+    // Launches the game and finds its X window; a traced game is waited for
+    // until it has played 30 frames.
+    void start_game(const std::vector<std::string>& extra, bool traced = true,
+                    bool first_start = false) {
+        launch_game(extra, first_start);
         // The id is kept from the search that found it: a window going
         // fullscreen as it opens is briefly unmapped, so a second search
         // can come back empty.
@@ -462,6 +472,33 @@ TEST_F(WindowTest, WatchPlaysARecordingSeeksAndStops) {
     EXPECT_EQ(stop_game(), 0);
     EXPECT_EQ(read_file(dir + "/out.err").find("checkpoint"), std::string::npos)
         << read_file(dir + "/out.err");
+}
+
+} // namespace
+
+// The first start in a window names the options key and pad button along
+// the picture's bottom edge (over the picture, never in it) and writes
+// settings.ini; the second start leaves the picture there as the game drew it.
+TEST_F(WindowTest, FirstStartNamesTheOptionsKeyAndButtonOnce) {
+    long differ_in_band[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "second start");
+        std::remove((dir + "/trace.jsonl").c_str());
+        ASSERT_NO_FATAL_FAILURE(start_game({"--fullscreen"}, true, run == 0));
+        XScreen screen;
+        RgbImage picture;
+        ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
+        EXPECT_EQ(stop_game(), 0);
+        EXPECT_FALSE(settings().empty());
+        constexpr int LEFT = 240;
+        const auto centre = [](int game) { return (game * 9 + 4) / 4; };
+        for (int gy = 456; gy < 480; ++gy)
+            for (int gx = 0; gx < 640; ++gx)
+                differ_in_band[run] +=
+                    screen.at(LEFT + centre(gx), centre(gy)) != game_pixel(picture, gx, gy);
+    }
+    EXPECT_GT(differ_in_band[0], 640 * 24 / 20) << "no notice on the first start";
+    EXPECT_LT(differ_in_band[1], 640 * 24 / 100) << "a notice on the second start";
 }
 
 } // namespace
