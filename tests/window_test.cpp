@@ -5,6 +5,7 @@
 // recording that replays, and the picture as the X server shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -501,6 +502,21 @@ TEST_F(WindowTest, FirstStartNamesTheOptionsKeyAndButtonOnce) {
     EXPECT_LT(differ_in_band[1], 640 * 24 / 100) << "a notice on the second start";
 }
 
+// A Wayland display named but not there: one line says so and the window
+// opens under X11 instead.
+TEST_F(WindowTest, WithoutAWorkingWaylandDisplayTheWindowOpensUnderX11) {
+    ASSERT_EQ(std::system(("mkdir -m 700 '" + dir + "/runtime'").c_str()), 0);
+    setenv("XDG_RUNTIME_DIR", (dir + "/runtime").c_str(), 1);
+    setenv("WAYLAND_DISPLAY", "nupurika-nowhere", 1);
+    ASSERT_NO_FATAL_FAILURE(start_game({}));
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(stop_game(), 0);
+    const std::string err = read_file(dir + "/out.err");
+    EXPECT_EQ(err.rfind("nupurika: no Wayland window (", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 // A native Wayland window under a real compositor: weston, in a window of
 // the X server, its output scaled by 1 or 2. Key presses go to weston's X
 // window and from there to the game, which has no X window of its own.
@@ -598,6 +614,21 @@ TEST_P(WaylandTest, OpensNativelyGoesFullscreenShowsWholeBlocksAndPausesWithoutF
     // later than the game drew it: most, not all, of the picture agrees.
     EXPECT_GT(same_as_game, 640 * 480 / 2);
 
+    // The overlay is drawn at the real pixels too: the screenshot's notice
+    // along the bottom has edges finer than a game pixel's block, which a
+    // window drawn at the desktop's units and doubled by weston could not have.
+    pause_for(0.3);
+    XScreen noticed;
+    ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", noticed));
+    long finer = 0;
+    for (int y = OUTPUT_H - 80; y < OUTPUT_H; y += 2)
+        for (int x = 160; x < 160 + 1280; x += 2) {
+            const uint32_t block = noticed.at(output_x + x, output_y + y);
+            finer += noticed.at(output_x + x + 1, output_y + y) != block ||
+                     noticed.at(output_x + x, output_y + y + 1) != block;
+        }
+    EXPECT_GT(finer, 100) << "the notice is drawn in whole blocks";
+
     // Another client takes the focus: paused until it ends and weston gives
     // the focus back.
     const pid_t other = spawn({"weston-flower"}, dir + "/flower.log");
@@ -608,6 +639,15 @@ TEST_P(WaylandTest, OpensNativelyGoesFullscreenShowsWholeBlocksAndPausesWithoutF
     stop(other);
     EXPECT_TRUE(eventually([&] { return frames() > unfocused_at + 20; }));
     EXPECT_EQ(stop_game(), 0);
+}
+
+// SDL_VIDEODRIVER still chooses, with weston there and working.
+TEST_P(WaylandTest, TheVideoDriverNamedInTheEnvironmentWins) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ASSERT_NO_FATAL_FAILURE(start_game({}));
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(stop_game(), 0);
+    EXPECT_EQ(read_file(dir + "/out.err"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OutputScale, WaylandTest, ::testing::Values(1, 2));
