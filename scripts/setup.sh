@@ -16,7 +16,7 @@ packages=(
     libgtest-dev
     help2man dpkg-dev file
     clang libclang-rt-14-dev clang-format
-    xvfb openbox xdotool x11-utils
+    xvfb openbox xdotool x11-utils weston libdecor-0-plugin-1-cairo
 )
 
 scripts/need_packages.sh "${packages[@]}"

@@ -5,6 +5,7 @@
 // recording that replays, and the picture as the X server shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -153,17 +154,27 @@ class WindowTest : public ::testing::Test {
         start_game({"--watch", std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage1.txt"},
                    false);
     }
-    // Starts the game with its own settings and picture folders; a traced
-    // game is waited for until it has played 30 frames.
-    void start_game(const std::vector<std::string>& extra, bool traced = true) {
+    // Starts the game with its own settings and picture folders, as a player
+    // who has started it before (a settings.ini there) unless first_start.
+    void launch_game(const std::vector<std::string>& extra, bool first_start = false) {
         setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
         setenv("XDG_PICTURES_DIR", (dir + "/pictures").c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!first_start && settings().empty())
+            std::system(("mkdir -p '" + dir + "/config/nupurika' && touch '" + dir +
+                         "/config/nupurika/settings.ini'")
+                            .c_str());
         std::vector<std::string> argv = {NUPURIKA_BIN, "--data-dir", NUPURIKA_DATA_DIR, "--trace",
                                          dir + "/trace.jsonl"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         game = spawn(argv, dir + "/out");
+    }
+    // Launches the game and finds its X window; a traced game is waited for
+    // until it has played 30 frames.
+    void start_game(const std::vector<std::string>& extra, bool traced = true,
+                    bool first_start = false) {
+        launch_game(extra, first_start);
         // The id is kept from the search that found it: a window going
         // fullscreen as it opens is briefly unmapped, so a second search
         // can come back empty.
@@ -512,3 +523,178 @@ TEST_F(WindowTest, WatchRewindsWhileBackspaceIsHeld) {
 }
 
 } // namespace
+
+// The first start in a window names the options key and pad button along
+// the picture's bottom edge (over the picture, never in it) and writes
+// settings.ini; the second start leaves the picture there as the game drew it.
+TEST_F(WindowTest, FirstStartNamesTheOptionsKeyAndButtonOnce) {
+    long differ_in_band[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "second start");
+        std::remove((dir + "/trace.jsonl").c_str());
+        ASSERT_NO_FATAL_FAILURE(start_game({"--fullscreen"}, true, run == 0));
+        XScreen screen;
+        RgbImage picture;
+        ASSERT_NO_FATAL_FAILURE(fullscreen_and_picture(screen, picture));
+        EXPECT_EQ(stop_game(), 0);
+        EXPECT_FALSE(settings().empty());
+        constexpr int LEFT = 240;
+        const auto centre = [](int game) { return (game * 9 + 4) / 4; };
+        for (int gy = 456; gy < 480; ++gy)
+            for (int gx = 0; gx < 640; ++gx)
+                differ_in_band[run] +=
+                    screen.at(LEFT + centre(gx), centre(gy)) != game_pixel(picture, gx, gy);
+    }
+    EXPECT_GT(differ_in_band[0], 640 * 24 / 20) << "no notice on the first start";
+    EXPECT_LT(differ_in_band[1], 640 * 24 / 100) << "a notice on the second start";
+}
+
+// A Wayland display named but not there: one line says so and the window
+// opens under X11 instead.
+TEST_F(WindowTest, WithoutAWorkingWaylandDisplayTheWindowOpensUnderX11) {
+    ASSERT_EQ(std::system(("mkdir -m 700 '" + dir + "/runtime'").c_str()), 0);
+    setenv("XDG_RUNTIME_DIR", (dir + "/runtime").c_str(), 1);
+    setenv("WAYLAND_DISPLAY", "nupurika-nowhere", 1);
+    ASSERT_NO_FATAL_FAILURE(start_game({}));
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(stop_game(), 0);
+    const std::string err = read_file(dir + "/out.err");
+    EXPECT_EQ(err.rfind("nupurika: no Wayland window (", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// A native Wayland window under a real compositor: weston, in a window of
+// the X server, its output scaled by 1 or 2. Key presses go to weston's X
+// window and from there to the game, which has no X window of its own.
+class WaylandTest : public WindowTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        if (!on_path("weston")) GTEST_SKIP() << "weston is missing (scripts/setup.sh installs it)";
+        WindowTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        const std::string runtime = dir + "/runtime";
+        ASSERT_EQ(std::system(("mkdir -m 700 '" + runtime + "'").c_str()), 0);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        // 1600 x 960 pixels fit within openbox's frame on the 1920 x 1080 screen.
+        const int scale = GetParam();
+        compositor = spawn({"weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                            "--socket=nupurika-test", "--scale=" + std::to_string(scale),
+                            "--width=" + std::to_string(OUTPUT_W / scale),
+                            "--height=" + std::to_string(OUTPUT_H / scale)},
+                           dir + "/weston.log");
+        ASSERT_TRUE(eventually([&] {
+            return std::system(("test -S '" + runtime + "/nupurika-test'").c_str()) == 0;
+        })) << read_file(dir + "/weston.log.err");
+        ASSERT_TRUE(eventually([&] {
+            compositor_window = xdo("search --onlyvisible --class weston");
+            return !compositor_window.empty();
+        })) << read_file(dir + "/weston.log.err");
+        compositor_window = compositor_window.substr(0, compositor_window.find('\n'));
+        xdo("windowactivate --sync " + compositor_window);
+        setenv("WAYLAND_DISPLAY", "nupurika-test", 1);
+        const std::string info = dir + "/xwininfo.out";
+        std::system(("xwininfo -id " + compositor_window + " >'" + info + "'").c_str());
+        for (const std::string& line : read_lines(info)) {
+            if (line.find("Absolute upper-left X:") != std::string::npos)
+                output_x = std::atoi(line.c_str() + line.find(':') + 1);
+            if (line.find("Absolute upper-left Y:") != std::string::npos)
+                output_y = std::atoi(line.c_str() + line.find(':') + 1);
+        }
+    }
+    void TearDown() override {
+        stop_game();
+        stop(compositor);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("XDG_RUNTIME_DIR");
+        WindowTest::TearDown();
+    }
+    static constexpr int OUTPUT_W = 1600, OUTPUT_H = 960; // in pixels
+    pid_t compositor = -1;
+    std::string compositor_window;
+    int output_x = 0, output_y = 0; // weston's output on the X screen
+};
+
+TEST_P(WaylandTest, OpensNativelyGoesFullscreenShowsWholeBlocksAndPausesWithoutFocus) {
+    launch_game({"--scale", "integer"});
+    ASSERT_TRUE(eventually([&] { return frames() > 30; }))
+        << read_file(dir + "/out.err") << read_file(dir + "/weston.log.err");
+    EXPECT_EQ(read_file(dir + "/out.err"), "") << "fell back to X11";
+    EXPECT_EQ(xdo("search --class nupurika"), "") << "an X window, not a Wayland one";
+
+    xdo("key F11");
+    ASSERT_TRUE(eventually([&] {
+        return settings().find("fullscreen = yes") != std::string::npos;
+    })) << settings()
+        << read_file(dir + "/out.err");
+    pause_for(1.0); // a few frames at the final size
+    XScreen screen;
+    ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", screen));
+    ASSERT_EQ(screen.width, 1920);
+    xdo("key F12");
+    ASSERT_TRUE(
+        eventually([&] { return read_file(dir + "/out").find(".png\n") != std::string::npos; }));
+    const std::string out = read_file(dir + "/out");
+    RgbImage picture;
+    std::string error;
+    ASSERT_TRUE(read_rgb_png(out.substr(0, out.find('\n')), picture, error)) << error;
+    // 1600 x 960 pixels at either scale: the picture twice over at (160, 0),
+    // each game pixel one even 2 x 2 block, drawn at the output's real pixel
+    // size (at scale 2 the window is 800 x 480 in the desktop's units).
+    long uneven = 0, lit_outside = 0, same_as_game = 0;
+    for (int y = 0; y < OUTPUT_H; ++y)
+        for (int x = 0; x < OUTPUT_W; ++x) {
+            const uint32_t at = screen.at(output_x + x, output_y + y);
+            if (x < 160 || x >= 160 + 1280) {
+                lit_outside += at != 0;
+                continue;
+            }
+            const int gx = (x - 160) / 2, gy = y / 2;
+            const uint32_t block = screen.at(output_x + 160 + gx * 2, output_y + gy * 2);
+            uneven += at != block;
+            if ((x - 160) % 2 == 0 && y % 2 == 0)
+                same_as_game += block == game_pixel(picture, gx, gy);
+        }
+    EXPECT_EQ(uneven, 0);
+    EXPECT_EQ(lit_outside, 0);
+    // The title's backdrop scrolls, and the compositor shows a frame a little
+    // later than the game drew it: most, not all, of the picture agrees.
+    EXPECT_GT(same_as_game, 640 * 480 / 2);
+
+    // The overlay is drawn at the real pixels too: the screenshot's notice
+    // along the bottom has edges finer than a game pixel's block, which a
+    // window drawn at the desktop's units and doubled by weston could not have.
+    pause_for(0.3);
+    XScreen noticed;
+    ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", noticed));
+    long finer = 0;
+    for (int y = OUTPUT_H - 80; y < OUTPUT_H; y += 2)
+        for (int x = 160; x < 160 + 1280; x += 2) {
+            const uint32_t block = noticed.at(output_x + x, output_y + y);
+            finer += noticed.at(output_x + x + 1, output_y + y) != block ||
+                     noticed.at(output_x + x, output_y + y + 1) != block;
+        }
+    EXPECT_GT(finer, 100) << "the notice is drawn in whole blocks";
+
+    // Another client takes the focus: paused until it ends and weston gives
+    // the focus back.
+    const pid_t other = spawn({"weston-flower"}, dir + "/flower.log");
+    pause_for(1.5);
+    const long unfocused_at = frames();
+    pause_for(1.5);
+    EXPECT_EQ(frames(), unfocused_at) << "still running without the focus";
+    stop(other);
+    EXPECT_TRUE(eventually([&] { return frames() > unfocused_at + 20; }));
+    EXPECT_EQ(stop_game(), 0);
+}
+
+// SDL_VIDEODRIVER still chooses, with weston there and working.
+TEST_P(WaylandTest, TheVideoDriverNamedInTheEnvironmentWins) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ASSERT_NO_FATAL_FAILURE(start_game({}));
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(stop_game(), 0);
+    EXPECT_EQ(read_file(dir + "/out.err"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputScale, WaylandTest, ::testing::Values(1, 2));

@@ -63,6 +63,20 @@ inline constexpr KitPadKey KIT_PAD_KEYS[] = {{PAD_Y, SCAN_TAB},
                                              {PAD_RIGHT_SHOULDER, SCAN_F5},
                                              {PAD_RIGHT_STICK, SCAN_F9}};
 
+// The options screen opens with this key and this pad button, and the first
+// start in a window names both; neither the game, a hotkey nor KIT_PAD_KEYS
+// uses them.
+inline constexpr uint8_t KIT_OPTIONS_KEY = SCAN_F1;
+inline constexpr const char* KIT_OPTIONS_KEY_NAME = "F1";
+inline constexpr KitPadButton KIT_OPTIONS_PAD_BUTTON = PAD_LEFT_STICK;
+inline constexpr const char* KIT_OPTIONS_PAD_NAME = "L3";
+static_assert(!kit_is_hotkey(KIT_OPTIONS_KEY));
+static_assert([] {
+    for (const KitPadKey& taken : KIT_PAD_KEYS)
+        if (taken.button == KIT_OPTIONS_PAD_BUTTON || taken.code == KIT_OPTIONS_KEY) return false;
+    return true;
+}());
+
 // The player's settings of the port. Volumes are 0..100.
 struct KitPrefs {
     KitScale scale = KitScale::sharp;

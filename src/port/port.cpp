@@ -12,8 +12,9 @@
 
 namespace {
 
-KitPrefs file_prefs; // what settings.ini holds
-KitPrefs kit_before; // the kit's settings when they were last saved
+KitPrefs file_prefs;      // what settings.ini holds
+KitPrefs kit_before;      // the kit's settings when they were last saved
+bool first_start = false; // no settings.ini when the window opened
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -62,6 +63,7 @@ std::string settings_path() {
 void start_port(const Options& options) {
     if (options.headless) return;
     file_prefs = KitPrefs{};
+    first_start = !exists(settings_path());
     load_settings(settings_path(), file_prefs);
     KitPrefs prefs = file_prefs;
     if (options.scale_given) prefs.scale = options.scale;
@@ -80,4 +82,15 @@ void start_port(const Options& options) {
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd)) kit_set_icon_path(std::string(cwd) + "/icons/nupurika_64.png");
     kit_set_pad_mappings_path(user_config_dir() + "/gamecontrollerdb.txt");
+}
+
+void greet_first_start() {
+    if (!first_start) return;
+    first_start = false;
+    constexpr int GREETING_MS = 3000;
+    const std::string text = std::string("オプション: ") + KIT_OPTIONS_KEY_NAME +
+                             "キー / パッドの" + KIT_OPTIONS_PAD_NAME + "ボタン";
+    kit_show_notice(text.c_str(), GREETING_MS);
+    // The file marks the start as no longer the first.
+    save_settings(settings_path(), file_prefs);
 }

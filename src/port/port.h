@@ -9,5 +9,9 @@
 // on every machine.
 void start_port(const Options& options);
 
+// Once the window shows the game: on the first start (no settings.ini yet)
+// a notice names the options key and pad button, and settings.ini is written.
+void greet_first_start();
+
 // The path of settings.ini.
 std::string settings_path();

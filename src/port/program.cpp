@@ -130,7 +130,10 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
                      kit_init_error());
         return 1;
     }
-    if (started == 0) run_frames(harness, options.frames);
+    if (started == 0) {
+        if (!options.headless) greet_first_start();
+        run_frames(harness, options.frames);
+    }
     kit_end();
     if (harness.diverged) return 3;
     if (failed_map_path[0] != '\0') {

@@ -4,7 +4,10 @@
 #include "kit/core/kit_internal.h"
 
 namespace {
-bool fontconfig_started = false;
+// The game's own fontconfig setup, never the process's: libraries in the
+// same process (the window decorations under Wayland) keep using theirs, and
+// FcFini under them would tear down caches they still hold.
+FcConfig* fontconfig = nullptr;
 
 // The face the game's lettering is designed for: drawn on a 16-pixel grid,
 // so it stays sharp at multiples of 16 px.
@@ -16,10 +19,10 @@ bool match_font_file(FontFace& file, const char* name, const char* family, bool 
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!pattern) return false;
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(fontconfig, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(fontconfig, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return false;
     FcChar8* path = nullptr;
@@ -43,8 +46,8 @@ bool match_font_file(FontFace& file, const char* name, const char* family, bool 
 
 FontFace find_font_face(bool bold) {
     FontFace face;
-    if (!fontconfig_started && !FcInit()) return face;
-    fontconfig_started = true;
+    if (!fontconfig) fontconfig = FcInitLoadConfigAndFonts();
+    if (!fontconfig) return face;
     const std::string preferred = std::string(PREFERRED_FACE) + ":lang=ja";
     if (match_font_file(face, preferred.c_str(), PREFERRED_FACE, bold)) return face;
     match_font_file(face, ":lang=ja", nullptr, bold);
@@ -53,6 +56,6 @@ FontFace find_font_face(bool bold) {
 
 void release_font_lookup() {
     // Fontconfig's caches are only needed to find the face.
-    if (fontconfig_started) FcFini();
-    fontconfig_started = false;
+    if (fontconfig) FcConfigDestroy(fontconfig);
+    fontconfig = nullptr;
 }
