@@ -109,7 +109,8 @@ TEST(Checkpoints, AWindowedRecordingWithASlowFrameReplaysHeadlessToTheSameHashes
     EXPECT_EQ(hashes_of(headless_trace), hashes_of(window_trace));
     // The slow frame moved the stage clock, headless too: its 200 ms take the
     // place of one 16 ms frame, so the same keys without the recording's
-    // clock lines end at least 184 ms earlier.
+    // clock lines end at least 184 ms earlier, less the one millisecond that
+    // the clock's two whole-millisecond readings (start and now) can lose.
     const auto plain = [&] {
         const RunResult r =
             run_nupurika({"--headless", "--no-render", "--data-dir", NUPURIKA_DATA_DIR, "--input",
@@ -121,7 +122,7 @@ TEST(Checkpoints, AWindowedRecordingWithASlowFrameReplaysHeadlessToTheSameHashes
     const auto elapsed = [](const std::string& line) {
         return json_number(line, "elapsed_ms", line.find("\"player\":"));
     };
-    EXPECT_GE(elapsed(headless_trace.back()) - elapsed(plain.back()), 200 - 16);
+    EXPECT_GE(elapsed(headless_trace.back()) - elapsed(plain.back()), 200 - 16 - 1);
     EXPECT_EQ(elapsed(headless_trace.back()), elapsed(window_trace.back()));
 }
 
