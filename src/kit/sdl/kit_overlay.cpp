@@ -7,32 +7,20 @@
 
 #include "kit/sdl/kit_sdl_internal.h"
 
-namespace {
-constexpr int NOTICE_MS = 2000;
-constexpr int MAX_LAYERS = 4;
-
-struct Label {
-    std::string text;
-    int size = 0;
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-};
-
-Label notice;
-Label corner;
-Label pause_label;
-OverlayLayer layers[MAX_LAYERS];
-int layer_count = 0;
-
-void forget(Label& label) {
+void overlay_label_forget(OverlayLabel& label) {
     if (label.texture) SDL_DestroyTexture(label.texture);
     label.texture = nullptr;
 }
 
-// The label's texture for this renderer at this size, made when missing.
-SDL_Texture* label_texture(SDL_Renderer* renderer, Label& label, int size) {
+void overlay_label_follow(OverlayLabel& label, const char* text) {
+    if (label.text == text) return;
+    overlay_label_forget(label);
+    label.text = text;
+}
+
+SDL_Texture* overlay_label_texture(SDL_Renderer* renderer, OverlayLabel& label, int size) {
     if (label.texture && label.size == size) return label.texture;
-    forget(label);
+    overlay_label_forget(label);
     label.size = size;
     SDL_Surface* surface = render_overlay_text(label.text, size);
     if (!surface) return nullptr;
@@ -43,26 +31,29 @@ SDL_Texture* label_texture(SDL_Renderer* renderer, Label& label, int size) {
     return label.texture;
 }
 
-void draw_label(SDL_Renderer* renderer, Label& label, int size, int x, int y) {
-    SDL_Texture* texture = label_texture(renderer, label, size);
+namespace {
+constexpr int NOTICE_MS = 2000;
+constexpr int MAX_LAYERS = 4;
+
+OverlayLabel notice;
+OverlayLabel corner;
+OverlayLabel pause_label;
+OverlayLayer layers[MAX_LAYERS];
+int layer_count = 0;
+
+void draw_label(SDL_Renderer* renderer, OverlayLabel& label, int size, int x, int y) {
+    SDL_Texture* texture = overlay_label_texture(renderer, label, size);
     if (!texture) return;
     const SDL_Rect where = {x, y, label.w, label.h};
     SDL_RenderCopy(renderer, texture, nullptr, &where);
 }
 
-// The label made again when its text changed.
-void follow_text(Label& label, const char* text) {
-    if (label.text == text) return;
-    forget(label);
-    label.text = text;
-}
-
 // In the top right corner, on a dark band.
 void draw_corner(SDL_Renderer* renderer, const SDL_Rect& picture) {
-    follow_text(corner, kit_corner_text());
+    overlay_label_follow(corner, kit_corner_text());
     if (corner.text.empty()) return;
     const int size = std::max(picture.h / 24, 14);
-    if (!label_texture(renderer, corner, size)) return;
+    if (!overlay_label_texture(renderer, corner, size)) return;
     const SDL_Rect band = {picture.x + picture.w - corner.w - size, picture.y + size / 2,
                            corner.w + size / 2 * 2, corner.h + size / 2};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
@@ -86,16 +77,16 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) 
         SDL_RenderFillRect(renderer, &picture);
         pause_label.text = "一時停止";
         const int size = std::max(picture.h / 10, 16);
-        label_texture(renderer, pause_label, size);
+        overlay_label_texture(renderer, pause_label, size);
         draw_label(renderer, pause_label, size, picture.x + (picture.w - pause_label.w) / 2,
                    picture.y + (picture.h - pause_label.h) / 2);
     }
     draw_corner(renderer, picture);
-    follow_text(notice, kit_notice_text());
+    overlay_label_follow(notice, kit_notice_text());
     if (!notice.text.empty()) {
         // Along the bottom edge, on a dark band that keeps it readable.
         const int size = std::max(picture.h / 24, 14);
-        if (label_texture(renderer, notice, size)) {
+        if (overlay_label_texture(renderer, notice, size)) {
             const SDL_Rect band = {picture.x, picture.y + picture.h - notice.h - size / 2,
                                    picture.w, notice.h + size / 2};
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 192);
@@ -109,9 +100,9 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) 
 }
 
 void overlay_release() {
-    forget(notice);
-    forget(corner);
-    forget(pause_label);
+    overlay_label_forget(notice);
+    overlay_label_forget(corner);
+    overlay_label_forget(pause_label);
     for (int i = 0; i < layer_count; ++i)
         layers[i].release();
 }

@@ -56,6 +56,18 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused);
 // Milliseconds until the overlay changes by itself (a notice ends); -1 never.
 int overlay_ms_to_change();
 void overlay_release(); // before the renderer goes
+// A line of overlay text kept as a texture for the renderer, made again only
+// when its text or size changes.
+struct OverlayLabel {
+    std::string text;
+    int size = 0;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+void overlay_label_forget(OverlayLabel& label);                   // lets go of its texture
+void overlay_label_follow(OverlayLabel& label, const char* text); // forgets it when text changes
+// Its texture at this size, made when missing; nullptr when it cannot be.
+SDL_Texture* overlay_label_texture(SDL_Renderer* renderer, OverlayLabel& label, int size);
 // More drawing over the picture (such as a frame-time graph); up to four.
 // A layer comes with its release, as the textures it keeps for a renderer
 // must go before that renderer does.

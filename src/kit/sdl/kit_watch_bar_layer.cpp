@@ -10,28 +10,10 @@
 
 namespace {
 
-SDL_Texture* label = nullptr;
-std::string label_text;
-int label_size = 0, label_w = 0, label_h = 0;
+OverlayLabel label;
 
 void release() {
-    if (label) SDL_DestroyTexture(label);
-    label = nullptr;
-    label_text.clear();
-}
-
-SDL_Texture* label_texture(SDL_Renderer* renderer, const char* text, int size) {
-    if (label && label_text == text && label_size == size) return label;
-    release();
-    SDL_Surface* surface = render_overlay_text(text, size);
-    if (!surface) return nullptr;
-    label = SDL_CreateTextureFromSurface(renderer, surface);
-    label_text = text;
-    label_size = size;
-    label_w = surface->w;
-    label_h = surface->h;
-    SDL_FreeSurface(surface);
-    return label;
+    overlay_label_forget(label);
 }
 
 int x_of(long frame, const KitWatchBar& bar, const SDL_Rect& track) {
@@ -53,11 +35,12 @@ void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
     const SDL_Rect band = {picture.x, picture.y + picture.h - band_h - lift, picture.w, band_h};
     fill(renderer, band, 0, 0, 0, 176);
     int text_w = 0;
-    if (SDL_Texture* texture = label_texture(renderer, bar->label, size)) {
-        const SDL_Rect where = {band.x + size / 2, band.y + (band_h - label_h) / 2, label_w,
-                                label_h};
+    overlay_label_follow(label, bar->label);
+    if (SDL_Texture* texture = overlay_label_texture(renderer, label, size)) {
+        const SDL_Rect where = {band.x + size / 2, band.y + (band_h - label.h) / 2, label.w,
+                                label.h};
         SDL_RenderCopy(renderer, texture, nullptr, &where);
-        text_w = label_w + size;
+        text_w = label.w + size;
     }
     const SDL_Rect track = {band.x + size / 2 + text_w, band.y + band_h / 2 - size / 4,
                             std::max(1, band.w - text_w - size), std::max(2, size / 2)};
