@@ -97,6 +97,42 @@ TEST(Watch, TheFirstPassInSlicesLeavesTheViewerWhereItStood) {
     kit_feed_keys(nullptr);
 }
 
+// Stepping back walks the straight run's states one frame at a time, and
+// costs about a frame a step: the frames since the kept state are played
+// once and held, not played again for every step.
+TEST(Watch, StepsBackLandOnTheStraightRunsStatesAtAFrameEach) {
+    InDataDir data;
+    WatchPlayer straight;
+    std::string error;
+    const std::vector<uint64_t> hashes = play_straight(straight);
+
+    WatchPlayer watch;
+    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    watch_seek(watch, 1537);
+    const long before = watch.played;
+    constexpr long STEPS = 300;
+    for (long step = 1; step <= STEPS; ++step) {
+        ASSERT_TRUE(watch_step_back(watch));
+        ASSERT_EQ(watch.frame, 1537 - step);
+        ASSERT_EQ(state_hash(), hashes[static_cast<size_t>(watch.frame)]) << "step " << step;
+    }
+    // One frame shown a step, and each kept state's frames played once more.
+    const long kept_states = STEPS / WATCH_SNAPSHOT_EVERY + 2;
+    EXPECT_LE(watch.played - before, STEPS + kept_states * WATCH_SNAPSHOT_EVERY);
+    // Played on and back again, from a frame the held ones do not reach.
+    watch_seek(watch, 1300);
+    ASSERT_TRUE(watch_step_back(watch));
+    EXPECT_EQ(state_hash(), hashes[1299]);
+    watch_seek(watch, 2);
+    ASSERT_TRUE(watch_step_back(watch));
+    ASSERT_TRUE(watch_step_back(watch));
+    EXPECT_EQ(watch.frame, 0);
+    EXPECT_EQ(state_hash(), hashes[0]);
+    EXPECT_FALSE(watch_step_back(watch)) << "nothing before the start";
+    EXPECT_EQ(watch.mismatch, 0);
+    kit_feed_keys(nullptr);
+}
+
 // The watch bar follows the watch: its position, the furthest frame played
 // (which a seek back keeps), the start of stage 2's play as a mark, and the
 // times; the window draws what the kit holds, and nothing once it is taken away.

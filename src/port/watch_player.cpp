@@ -32,6 +32,7 @@ bool watch_step(WatchPlayer& watch) {
     SceneHash after_scene;
     if (run_script_frame(watch.run, frame, &after_scene) != FrameEnd::NEXT) watch.ended = true;
     watch.frame = frame;
+    ++watch.played;
     if (frame <= watch.reached) return true;
     watch.reached = frame;
     if (!was_playing && scene == SCENE_PLAY) watch.stage_starts.push_back(frame);
@@ -59,6 +60,43 @@ void watch_seek(WatchPlayer& watch, long frame) {
     }
     while (watch.frame < frame && watch_step(watch)) {
     }
+}
+
+namespace {
+
+// Fills `back` with the frames from the kept state at or before `frame` up to it.
+void keep_frames_up_to(WatchPlayer& watch, long frame) {
+    const long kept = frame / WATCH_SNAPSHOT_EVERY;
+    restore_snapshot(watch.snapshots[static_cast<size_t>(kept)]);
+    watch.frame = kept * WATCH_SNAPSHOT_EVERY;
+    watch.ended = false;
+    rewind_clear(watch.back);
+    rewind_keep(watch.back);
+    while (watch.frame < frame && watch_step(watch))
+        rewind_keep(watch.back);
+    watch.back_newest = watch.frame;
+}
+
+} // namespace
+
+bool watch_step_back(WatchPlayer& watch) {
+    if (watch.frame <= 0) return false;
+    if (watch.frame == 1) {
+        watch_seek(watch, 0);
+        return true;
+    }
+    // The state after the frame before the one to show, then that frame played.
+    const long before = watch.frame - 2;
+    if (watch.back_newest == before + 1 && rewind_frames_held(watch.back) > 0) {
+        rewind_back(watch.back, 1);
+        watch.back_newest = before;
+        watch.frame = before;
+        watch.ended = false;
+    } else {
+        keep_frames_up_to(watch, before);
+    }
+    watch_step(watch);
+    return true;
 }
 
 bool watch_pass_slice(WatchPlayer& watch, long frames) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "port/rewind_buffer.h"
 #include "port/script_run.h"
 #include "shell/snapshot.h"
 
@@ -24,6 +25,9 @@ struct WatchPlayer {
     bool ended = false;                   // the game ended its loop (Escape in the recording)
     bool passed = false;                  // the first pass has reached the run's end
     GameSnapshot view;                    // the viewer's state while a slice of the pass runs
+    RewindBuffer back;                    // frames behind the viewer, for stepping back
+    long back_newest = -1;                // the frame whose state back holds newest
+    long played = 0;                      // frames run, replays included: what moving costs
 };
 
 // Reads the recording and starts its session: headless and without pictures
@@ -38,6 +42,13 @@ bool watch_step(WatchPlayer& watch);
 
 // Puts the game at the state after `frame` (clamped to the recording).
 void watch_seek(WatchPlayer& watch, long frame);
+
+// Goes back one frame and shows that frame's own picture: the frame before
+// it is put back and that frame played again. A frame not held in `back` is
+// found by restoring the kept state at or before it once and playing on from
+// there, keeping every frame, so each later step back costs one frame. False
+// at the start.
+bool watch_step_back(WatchPlayer& watch);
 
 // One slice of the first pass, ahead of the viewer: about `frames` more
 // frames are played from the furthest state kept, keeping a state every

@@ -126,12 +126,7 @@ int watch_in_window(WatchView& v, const std::string& path) {
         bool shown = false;
         if (v.rewinding) {
             // Back one frame a tick, the game's own picture of each.
-            if (v.watch.frame > 1) {
-                watch_seek(v.watch, v.watch.frame - 2);
-                shown = step(v);
-            } else {
-                watch_seek(v.watch, 0);
-            }
+            shown = watch_step_back(v.watch) && v.watch.frame > 0;
         } else if (!v.paused) {
             v.budget += SPEEDS[v.speed];
             for (; v.budget >= 4; v.budget -= 4) {
