@@ -145,6 +145,14 @@ void kit_set_window_virtual_clock(bool on);
 // while the game plays a recording), taking no reading of the game's clock.
 void kit_read_player_keys(uint8_t keys[256]);
 
+// Quiet frames are played only to reach another frame: while on, the game's
+// frames draw no pixels, present nothing, start or stop no sound, add nothing
+// to the trace or the frame times, and read the clock as a headless run does
+// (the recording's readings, no real sleep); the clock and random state they
+// move are the game's, which a snapshot saves and restores.
+void kit_set_quiet(bool on);
+bool kit_quiet();
+
 // While held, the game's sounds neither start nor stop (they are still
 // traced): frames played again to show an earlier picture make no sound,
 // and the music keeps its place.

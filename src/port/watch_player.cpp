@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "port/quiet_frames.h"
 #include "shell/game_state.h"
 
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
@@ -47,6 +48,7 @@ bool watch_step(WatchPlayer& watch) {
 }
 
 void watch_seek(WatchPlayer& watch, long frame) {
+    const QuietFrames quiet;
     frame = std::clamp(frame, 0L, watch.run.last_frame);
     // Back, or further on than the next kept state: from the last kept state
     // at or before the target (or the furthest one reached).
@@ -66,6 +68,7 @@ namespace {
 
 // Fills `back` with the frames from the kept state at or before `frame` up to it.
 void keep_frames_up_to(WatchPlayer& watch, long frame) {
+    const QuietFrames quiet;
     const long kept = frame / WATCH_SNAPSHOT_EVERY;
     restore_snapshot(watch.snapshots[static_cast<size_t>(kept)]);
     watch.frame = kept * WATCH_SNAPSHOT_EVERY;
@@ -101,6 +104,7 @@ bool watch_step_back(WatchPlayer& watch) {
 
 bool watch_pass_slice(WatchPlayer& watch, long frames) {
     if (watch.passed) return false;
+    const QuietFrames quiet;
     const long view = watch.frame;
     const bool view_ended = watch.ended;
     save_snapshot(watch.view);

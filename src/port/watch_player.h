@@ -40,7 +40,8 @@ bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::
 // Plays the next frame, if the recording has one; false at its end.
 bool watch_step(WatchPlayer& watch);
 
-// Puts the game at the state after `frame` (clamped to the recording).
+// Puts the game at the state after `frame` (clamped to the recording), its
+// frames played quietly: no picture, sound or trace.
 void watch_seek(WatchPlayer& watch, long frame);
 
 // Goes back one frame and shows that frame's own picture: the frame before

@@ -12,6 +12,7 @@
 #include "port/best_score_aside.h"
 #include "port/game_version.h"
 #include "port/practice_times.h"
+#include "port/quiet_frames.h"
 #include "port/watch_bar.h"
 #include "port/watch_player.h"
 #include "shell/game_state.h"
@@ -104,15 +105,15 @@ bool read_controls(WatchView& v) {
     if (pressed(v, keys, SCAN_PAGEUP)) seek_and_show(v, stage_start(v, false));
     if (pressed(v, keys, SCAN_PAGEDOWN)) {
         // A stage not reached yet is found by playing on to it.
-        const long target = stage_start(v, true);
-        if (target > v.watch.frame) {
-            seek_and_show(v, target);
-        } else {
+        long target = stage_start(v, true);
+        if (target == v.watch.frame) {
             const size_t known = v.watch.stage_starts.size();
+            const QuietFrames quiet;
             while (v.watch.stage_starts.size() == known && step(v)) {
             }
-            print_position(v);
+            target = v.watch.frame;
         }
+        seek_and_show(v, target);
     }
     std::copy(keys, keys + 256, v.last);
     return true;

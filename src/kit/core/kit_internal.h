@@ -43,6 +43,8 @@ void window_set_clock(int64_t us);
 void reset_clock_readings();          // with the clock's reset: everything at 0
 void clock_advanced(int64_t us);      // the game slept or waited this long
 int64_t read_clock_us(bool whole_ms); // one reading of the game's, in microseconds
+// Puts the frame's readings aside while quiet frames run, and back after.
+void clock_frame_aside(bool aside);
 
 // Colour and opacity applied to every draw: brightness per channel and the
 // blend opacity, each 0..255 (255 leaves a pixel as it is).
@@ -62,6 +64,7 @@ struct KitState {
     int blend_mode = 0;
     bool keys_fed = false;
     bool sounds_held = false; // kit_hold_sounds
+    bool quiet = false;       // kit_set_quiet
     uint8_t fed_keys[256] = {};
     std::string window_title = "nupurika";
     KitPrefs prefs;
@@ -72,9 +75,9 @@ struct KitState {
 };
 extern KitState kit;
 
-// True when draws should touch pixels (a back buffer exists).
+// True when draws should touch pixels (a back buffer exists, the frame is not quiet).
 inline bool kit_renders() {
-    return kit.back_buffer != nullptr;
+    return kit.back_buffer != nullptr && !kit.quiet;
 }
 
 // ---- checks before decoding ----
