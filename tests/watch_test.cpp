@@ -38,6 +38,14 @@ std::vector<uint64_t> play_straight(WatchPlayer& straight) {
     return hashes;
 }
 
+// A watch of the recording, opened after its straight run.
+std::vector<uint64_t> open_beside_straight(WatchPlayer& watch, WatchPlayer& straight) {
+    const std::vector<uint64_t> hashes = play_straight(straight);
+    std::string error;
+    EXPECT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    return hashes;
+}
+
 } // namespace
 
 TEST(Watch, SeeksLandOnTheStraightRunsStates) {
@@ -68,12 +76,8 @@ TEST(Watch, SeeksLandOnTheStraightRunsStates) {
 // run's states.
 TEST(Watch, TheFirstPassInSlicesLeavesTheViewerWhereItStood) {
     InDataDir data;
-    WatchPlayer straight;
-    std::string error;
-    const std::vector<uint64_t> hashes = play_straight(straight);
-
-    WatchPlayer watch;
-    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    WatchPlayer straight, watch;
+    const std::vector<uint64_t> hashes = open_beside_straight(watch, straight);
     watch_seek(watch, 77);
     int slices = 0;
     while (watch_pass_slice(watch, 300)) {
@@ -97,17 +101,32 @@ TEST(Watch, TheFirstPassInSlicesLeavesTheViewerWhereItStood) {
     kit_feed_keys(nullptr);
 }
 
+// The window gives the pass the time each tick has left: none when the
+// tick is over, and with time enough the whole pass, the viewer left where
+// it stood.
+TEST(Watch, ThePassRunsOnlyInTheTimeGiven) {
+    InDataDir data;
+    WatchPlayer straight, watch;
+    const std::vector<uint64_t> hashes = open_beside_straight(watch, straight);
+    watch_seek(watch, 77);
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_TRUE(watch_pass_until(watch, now));
+    EXPECT_EQ(watch.reached, 77) << "a tick with no time left plays no slice";
+    EXPECT_FALSE(watch_pass_until(watch, now + std::chrono::seconds(60)));
+    EXPECT_EQ(watch.reached, watch.run.last_frame);
+    EXPECT_EQ(watch.frame, 77);
+    EXPECT_EQ(state_hash(), hashes[77]);
+    EXPECT_EQ(watch.stage_starts, straight.stage_starts);
+    kit_feed_keys(nullptr);
+}
+
 // Stepping back walks the straight run's states one frame at a time, and
 // costs about a frame a step: the frames since the kept state are played
 // once and held, not played again for every step.
 TEST(Watch, StepsBackLandOnTheStraightRunsStatesAtAFrameEach) {
     InDataDir data;
-    WatchPlayer straight;
-    std::string error;
-    const std::vector<uint64_t> hashes = play_straight(straight);
-
-    WatchPlayer watch;
-    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    WatchPlayer straight, watch;
+    const std::vector<uint64_t> hashes = open_beside_straight(watch, straight);
     watch_seek(watch, 1537);
     const long before = watch.played;
     constexpr long STEPS = 300;

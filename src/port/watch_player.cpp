@@ -120,3 +120,17 @@ bool watch_pass_slice(WatchPlayer& watch, long frames) {
     watch.ended = view_ended;
     return !watch.passed;
 }
+
+bool watch_pass_until(WatchPlayer& watch, std::chrono::steady_clock::time_point until) {
+    using clock = std::chrono::steady_clock;
+    for (;;) {
+        const clock::time_point start = clock::now();
+        if (start + watch.slice_time >= until) {
+            // One slow slice must not keep the pass waiting for ever.
+            watch.slice_time /= 2;
+            return !watch.passed;
+        }
+        if (!watch_pass_slice(watch, WATCH_SNAPSHOT_EVERY)) return false;
+        watch.slice_time = clock::now() - start;
+    }
+}

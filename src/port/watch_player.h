@@ -6,6 +6,7 @@
 // recording's checkpoints are checked as each frame is first reached.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct WatchPlayer {
     RewindBuffer back;                    // frames behind the viewer, for stepping back
     long back_newest = -1;                // the frame whose state back holds newest
     long played = 0;                      // frames run, replays included: what moving costs
+    std::chrono::steady_clock::duration slice_time{}; // the last slice of the pass took this long
 };
 
 // Reads the recording and starts its session: headless and without pictures
@@ -57,3 +59,8 @@ bool watch_step_back(WatchPlayer& watch);
 // viewer stands. Once the pass is done, any seek restores a kept state and
 // plays fewer than WATCH_SNAPSHOT_EVERY frames. False when the pass is done.
 bool watch_pass_slice(WatchPlayer& watch, long frames);
+
+// Slices of the first pass of WATCH_SNAPSHOT_EVERY frames while another
+// would end before `until` (as long as the last one took): the window runs
+// the pass in the time each tick has left. False when the pass is done.
+bool watch_pass_until(WatchPlayer& watch, std::chrono::steady_clock::time_point until);

@@ -24,6 +24,8 @@ constexpr long PRINT_EVERY = 625;  // headless: a position line every ten second
 // Speeds in quarters of the game's own: 1/4, 1/2, 1, 2, 4, 8.
 constexpr int SPEEDS[] = {1, 2, 4, 8, 16, 32};
 constexpr int NORMAL_SPEED = 2;
+// The part of a tick the first pass leaves to the window and the sleep's waking.
+constexpr std::chrono::microseconds IDLE_MARGIN{3000};
 
 struct WatchView {
     WatchPlayer watch;
@@ -146,6 +148,8 @@ int watch_in_window(WatchView& v, const std::string& path) {
         }
         if (v.watch.ended) break;
         next_tick += std::chrono::microseconds(16000);
+        // What the tick leaves plays the first pass on, so seeks anywhere stay quick.
+        watch_pass_until(v.watch, next_tick - IDLE_MARGIN);
         std::this_thread::sleep_until(next_tick);
     }
     return v.watch.mismatch ? 3 : 0;
