@@ -41,6 +41,7 @@ void open_menu(PracticeFlow& flow, const std::string& said, const uint8_t keys[2
     flow.mode = FlowMode::MENU;
     stop_all_bgm();
     kit_show_corner_text("");
+    end_ghost(flow.practice.ghost);
     open_practice_menu(flow.menu, said, keys);
 }
 
@@ -77,8 +78,10 @@ FrameEnd practice_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hoo
     bool cleared = false;
     const FrameEnd end = run_practice_frame(flow.practice, held, hooks, clock, cleared);
     if (!cleared) return end;
+    bool best = false;
     const std::string said =
-        record_practice_clear(flow.practice.run.stage, flow.practice.run.timer_frames);
+        record_practice_clear(flow.practice.run.stage, flow.practice.run.timer_frames, &best);
+    if (best) keep_best_practice_run(flow.practice);
     if (flow.clear_ends_run)
         run_ended = true;
     else

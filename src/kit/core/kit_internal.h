@@ -63,8 +63,9 @@ struct KitState {
     KitModulation modulation;
     int blend_mode = 0;
     bool keys_fed = false;
-    bool sounds_held = false; // kit_hold_sounds
-    bool quiet = false;       // kit_set_quiet
+    bool sounds_held = false;                    // kit_hold_sounds
+    bool quiet = false;                          // kit_set_quiet
+    std::vector<KitDraw>* quiet_draws = nullptr; // kit_list_quiet_draws
     uint8_t fed_keys[256] = {};
     std::string window_title = "nupurika";
     KitPrefs prefs;
@@ -90,6 +91,10 @@ bool sound_header_sane(const char* path);
 SDL_Surface* load_checked_picture(const char* path);
 // The same checks without decoding: the size the header declares.
 bool picture_header_sane(const char* path, int* width, int* height);
+
+// The pixels of an image handle and its cell in them; nullptr without
+// pixels (kit_images.cpp).
+const SDL_Surface* image_pixels(int handle, SDL_Rect* cell);
 
 // ---- software compositing (kit_blit.cpp) ----
 bool create_back_buffer();
