@@ -89,11 +89,13 @@ FrameEnd practice_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hoo
     return end;
 }
 
-FrameEnd menu_frame(PracticeFlow& flow, const uint8_t* keys) {
+FrameEnd menu_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hooks) {
     uint8_t keyboard[256];
     const uint8_t* held = keys ? keys : keyboard_keys(keyboard);
     MenuOutcome outcome;
     const FrameEnd end = run_practice_menu_frame(flow.menu, held, outcome);
+    // The menu's picture is shown: a screenshot asked for this frame takes it.
+    if (hooks) hooks->after_present();
     if (outcome == MenuOutcome::START) start_practice(flow, practice_stage_at(flow.menu.choice));
     if (outcome == MenuOutcome::LEAVE) {
         restart_game(flow.game);
@@ -127,7 +129,7 @@ FrameEnd run_flow_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hoo
     case FlowMode::PRACTICE:
         return practice_frame(flow, keys, hooks, clock, run_ended);
     case FlowMode::MENU:
-        return menu_frame(flow, keys);
+        return menu_frame(flow, keys, hooks);
     default:
         return game_frame(flow, keys, hooks, clock);
     }

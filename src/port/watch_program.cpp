@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "kit/kit_port.h"
 #include "port/best_score_aside.h"
 #include "port/game_version.h"
@@ -155,8 +156,11 @@ int watch_in_window(WatchView& v, const std::string& path) {
     return v.watch.mismatch ? 3 : 0;
 }
 
-int watch_headless(WatchView& v, const std::string& path) {
-    while (step(v)) {
+int watch_headless(WatchView& v, const std::string& path, const Options& options) {
+    while ((options.frames <= 0 || v.watch.frame < options.frames) && step(v)) {
+        for (const FrameFile& f : options.screenshots)
+            if (f.frame == v.watch.frame && kit_save_screenshot(f.path.c_str()) != 0)
+                std::fprintf(stderr, "nupurika: cannot write screenshot '%s'\n", f.path.c_str());
         if (v.watch.frame % PRINT_EVERY == 0 || v.watch.frame == v.watch.run.last_frame)
             print_position(v);
         tell_mismatch(v, path);
@@ -179,7 +183,8 @@ SessionOptions watch_session(const Options& options) {
 
 // The watch of a run already opened, to its end or until the player stops it.
 int watch_opened(WatchView& v, const Options& options, const std::string& name) {
-    const int status = options.headless ? watch_headless(v, name) : watch_in_window(v, name);
+    const int status =
+        options.headless ? watch_headless(v, name, options) : watch_in_window(v, name);
     kit_show_watch_bar(nullptr);
     kit_end();
     kit_set_window_virtual_clock(false);
