@@ -8,12 +8,6 @@ build=$(realpath "${1:-$(dirname "$0")/../build}")
 cd "$(dirname "$0")/.."
 bin=$build/tools/rewind_bench/nupurika_rewind_bench
 [[ -x $bin ]] || { echo "bench/rewind.sh: no program at $bin (cmake --build $build --target nupurika_rewind_bench)" >&2; exit 2; }
-replays=$(pwd)/tests/replays
-args=()
-for stage in 1 2 3 4; do
-    args+=("$stage:$replays/stage$stage.txt")
-done
-for stage in 1 2 3 4; do
-    args+=("$stage:$replays/estage$stage.txt")
-done
+source bench/stage_replays.sh
+mapfile -t args < <(stage_replay_args "")
 "$bin" "$build/data" "${args[@]}"

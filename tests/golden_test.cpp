@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -112,4 +113,51 @@ TEST(GoldenTool, OneChangedPixelFailsAndUpdateRestoresIt) {
     ASSERT_TRUE(read_rgb_png(places.golden_dir + "/title.png", restored, error)) << error;
     EXPECT_EQ(restored.rgb, original.rgb);
     EXPECT_TRUE(check_golden_run(places, run).empty());
+}
+
+namespace {
+
+// The picture a headless run of the program shows after `frame`, in a data
+// folder and a player's data folder of its own.
+RgbImage picture_of_run(std::vector<std::string> args, long frame) {
+    const std::string dir = make_temp_dir();
+    for (const char* part : {"image", "sound", "map"})
+        fs::create_directory_symlink(fs::path(NUPURIKA_DATA_DIR) / part, fs::path(dir) / part);
+    setenv("XDG_DATA_HOME", (dir + "/player").c_str(), 1);
+    const std::string shot = dir + "/shot.png";
+    args.insert(args.begin(), {"--headless", "--data-dir", dir});
+    args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + shot, "--frames",
+                             std::to_string(frame)});
+    const RunResult r = run_nupurika(args);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(r.status, 0) << r.err;
+    RgbImage picture;
+    std::string error;
+    EXPECT_TRUE(read_rgb_png(shot, picture, error)) << error;
+    return picture;
+}
+
+RgbImage golden(const std::string& name) {
+    RgbImage picture;
+    std::string error;
+    EXPECT_TRUE(read_rgb_png(GOLDEN_DIR + "/" + name + ".png", picture, error)) << error;
+    return picture;
+}
+
+} // namespace
+
+// The watch's golden is the frame the recording's own run shows, and the
+// rewinding golden (Backspace held from frame 701, 40 frames back at frame
+// 740) is the picture the same run showed on frame 660.
+TEST(GoldenPractice, WatchAndRewindShowTheGamesOwnPictureOfTheirFrame) {
+    const std::string source = NUPURIKA_SOURCE_DIR;
+    const RgbImage watched = golden("watch_stage2");
+    const RgbImage played =
+        picture_of_run({"--stage", "2", "--input", source + "/tests/replays/stage2.txt"}, 1200);
+    EXPECT_TRUE(watched.rgb == played.rgb) << "the watch's frame 1200";
+    const RgbImage rewound = golden("practice_rewinding");
+    const RgbImage forward = picture_of_run(
+        {"--practice", "1", "--input", source + "/tests/golden/input/practice_rewind.txt"}, 660);
+    EXPECT_TRUE(rewound.rgb == forward.rgb) << "frame 660 shown again";
+    EXPECT_FALSE(rewound.rgb.empty());
 }

@@ -22,6 +22,7 @@ const GoodLine GOOD_LINES[] = {
     {"[window]\n  SCALE=fit  ", [](const KitPrefs& p) { return p.scale == KitScale::fit; }},
     {"[window]\nfullscreen = yes", [](const KitPrefs& p) { return p.fullscreen; }},
     {"[window]\nvsync = on", [](const KitPrefs& p) { return p.vsync; }},
+    {"[practice]\nghost = off", [](const KitPrefs& p) { return !p.ghost; }},
     {"[window]\nsize = 1000x700",
      [](const KitPrefs& p) { return p.window_w == 1000 && p.window_h == 700; }},
     {"[window]\nsize = 900x600\nsize = auto",
@@ -91,7 +92,9 @@ const BadLine BAD_LINES[] = {
     {"[pad]\njump = z", "settings.ini:2: unknown pad button 'z'"},
     {"[pad]\nquit = back + start + a", "settings.ini:2: at most two buttons for quit"},
     {"[display]\nscale = fit",
-     "settings.ini:1: unknown section '[display]' (window, sound, keys, pad)"},
+     "settings.ini:1: unknown section '[display]' (window, sound, keys, pad, practice)"},
+    {"[practice]\nghost = maybe", "settings.ini:2: ghost is on or off, not 'maybe'"},
+    {"[practice]\nshadow = on", "settings.ini:2: unknown setting 'shadow' (ghost)"},
     {"scale = fit\n[window]", "settings.ini:1: a setting before any [section]"},
     {"[window]\nscale fit", "settings.ini:2: expected 'name = value'"},
 };
@@ -122,6 +125,7 @@ TEST(SettingsTest, WrittenFileReadsBackToTheSameSettings) {
     prefs.effect_volume = 90;
     prefs.mute = true;
     prefs.vsync = true;
+    prefs.ghost = false;
     prefs.keys[KIT_JUMP][1] = 0x2E;   // C
     prefs.keys[KIT_LEFT][1] = 0x1E;   // A
     prefs.keys[KIT_ATTACK][0] = 0x1D; // LCtrl

@@ -38,6 +38,14 @@ std::vector<uint64_t> play_straight(WatchPlayer& straight) {
     return hashes;
 }
 
+// A watch of the recording, opened after its straight run.
+std::vector<uint64_t> open_beside_straight(WatchPlayer& watch, WatchPlayer& straight) {
+    const std::vector<uint64_t> hashes = play_straight(straight);
+    std::string error;
+    EXPECT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    return hashes;
+}
+
 } // namespace
 
 TEST(Watch, SeeksLandOnTheStraightRunsStates) {
@@ -68,12 +76,8 @@ TEST(Watch, SeeksLandOnTheStraightRunsStates) {
 // run's states.
 TEST(Watch, TheFirstPassInSlicesLeavesTheViewerWhereItStood) {
     InDataDir data;
-    WatchPlayer straight;
-    std::string error;
-    const std::vector<uint64_t> hashes = play_straight(straight);
-
-    WatchPlayer watch;
-    ASSERT_TRUE(open_watch(watch, WATCHED, STAGE_TWO, error)) << error;
+    WatchPlayer straight, watch;
+    const std::vector<uint64_t> hashes = open_beside_straight(watch, straight);
     watch_seek(watch, 77);
     int slices = 0;
     while (watch_pass_slice(watch, 300)) {
@@ -94,6 +98,57 @@ TEST(Watch, TheFirstPassInSlicesLeavesTheViewerWhereItStood) {
         watch_seek(watch, target);
         ASSERT_EQ(state_hash(), hashes[static_cast<size_t>(target)]) << "seek to " << target;
     }
+    kit_feed_keys(nullptr);
+}
+
+// The window gives the pass the time each tick has left: none when the
+// tick is over, and with time enough the whole pass, the viewer left where
+// it stood.
+TEST(Watch, ThePassRunsOnlyInTheTimeGiven) {
+    InDataDir data;
+    WatchPlayer straight, watch;
+    const std::vector<uint64_t> hashes = open_beside_straight(watch, straight);
+    watch_seek(watch, 77);
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_TRUE(watch_pass_until(watch, now));
+    EXPECT_EQ(watch.reached, 77) << "a tick with no time left plays no slice";
+    EXPECT_FALSE(watch_pass_until(watch, now + std::chrono::seconds(60)));
+    EXPECT_EQ(watch.reached, watch.run.last_frame);
+    EXPECT_EQ(watch.frame, 77);
+    EXPECT_EQ(state_hash(), hashes[77]);
+    EXPECT_EQ(watch.stage_starts, straight.stage_starts);
+    kit_feed_keys(nullptr);
+}
+
+// Stepping back walks the straight run's states one frame at a time, and
+// costs about a frame a step: the frames since the kept state are played
+// once and held, not played again for every step.
+TEST(Watch, StepsBackLandOnTheStraightRunsStatesAtAFrameEach) {
+    InDataDir data;
+    WatchPlayer straight, watch;
+    const std::vector<uint64_t> hashes = open_beside_straight(watch, straight);
+    watch_seek(watch, 1537);
+    const long before = watch.played;
+    constexpr long STEPS = 300;
+    for (long step = 1; step <= STEPS; ++step) {
+        ASSERT_TRUE(watch_step_back(watch));
+        ASSERT_EQ(watch.frame, 1537 - step);
+        ASSERT_EQ(state_hash(), hashes[static_cast<size_t>(watch.frame)]) << "step " << step;
+    }
+    // One frame shown a step, and each kept state's frames played once more.
+    const long kept_states = STEPS / WATCH_SNAPSHOT_EVERY + 2;
+    EXPECT_LE(watch.played - before, STEPS + kept_states * WATCH_SNAPSHOT_EVERY);
+    // Played on and back again, from a frame the held ones do not reach.
+    watch_seek(watch, 1300);
+    ASSERT_TRUE(watch_step_back(watch));
+    EXPECT_EQ(state_hash(), hashes[1299]);
+    watch_seek(watch, 2);
+    ASSERT_TRUE(watch_step_back(watch));
+    ASSERT_TRUE(watch_step_back(watch));
+    EXPECT_EQ(watch.frame, 0);
+    EXPECT_EQ(state_hash(), hashes[0]);
+    EXPECT_FALSE(watch_step_back(watch)) << "nothing before the start";
+    EXPECT_EQ(watch.mismatch, 0);
     kit_feed_keys(nullptr);
 }
 

@@ -522,6 +522,37 @@ TEST_F(WindowTest, WatchRewindsWhileBackspaceIsHeld) {
         << read_file(dir + "/out.err");
 }
 
+// The first pass runs in what each tick leaves: paused near the start, the
+// bar's fainter part (the furthest frame played) soon reaches its end.
+TEST_F(WindowTest, WatchPlaysItsFirstPassWhilePaused) {
+    ASSERT_NO_FATAL_FAILURE(start_watch());
+    xdo("keydown space sleep 0.1 keyup space");
+    pause_for(1.5);
+    XScreen screen;
+    ASSERT_TRUE(read_xvfb_screen(dir + "/Xvfb_screen0", screen));
+    constexpr uint32_t PLAYED = 0xF0C83C, REACHED = 0x8282A0, AHEAD = 0x5A5A5A;
+    long played = 0, reached = 0, ahead = 0;
+    for (int y = 0; y < screen.height; ++y) { // the track's rows
+        long row[3] = {0, 0, 0};
+        for (int x = 0; x < screen.width; ++x) {
+            const uint32_t pixel = screen.at(x, y);
+            row[0] += pixel == PLAYED;
+            row[1] += pixel == REACHED;
+            row[2] += pixel == AHEAD;
+        }
+        // The title has grey rows of its own higher up.
+        if (row[0] + row[1] + row[2] < 100 || y < screen.height * 3 / 4) continue;
+        played += row[0];
+        reached += row[1];
+        ahead += row[2];
+    }
+    ASSERT_GT(played + reached + ahead, 0) << "no watch bar on the screen";
+    EXPECT_GT(reached, 10 * played + 100) << "the pass did not run on while paused";
+    EXPECT_EQ(ahead, 0) << "part of the run was never played";
+    xdo("keydown Escape sleep 0.3 keyup Escape");
+    EXPECT_EQ(stop_game(), 0);
+}
+
 } // namespace
 
 // The first start in a window names the options key and pad button along

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kit/kit_hotkeys.h"
 #include "kit/kit_scan_codes.h"
@@ -85,6 +86,8 @@ struct KitPrefs {
     int master_volume = 100, music_volume = 100, effect_volume = 100;
     bool mute = false;
     bool vsync = false;
+    bool ghost = true; // practice shows the stage's best run beside the player's
+
     // Scan codes that give each action (0: none). Hotkeys cannot be bound.
     uint8_t keys[KIT_ACTION_COUNT][KIT_BINDINGS] = {
         {SCAN_LEFT, 0}, {SCAN_RIGHT, 0}, {SCAN_UP, 0},    {SCAN_DOWN, 0},  {SCAN_X, 0},
@@ -144,6 +147,33 @@ void kit_set_window_virtual_clock(bool on);
 // The keys the player holds on the keyboard and pads (the port's controls
 // while the game plays a recording), taking no reading of the game's clock.
 void kit_read_player_keys(uint8_t keys[256]);
+
+// ---- The ghost of practice: pictures drawn see-through over the game's ----
+// A picture the game draws: its image handle, top-left and mirroring.
+struct KitDraw {
+    int image = -1;
+    int x = 0, y = 0;
+    bool mirrored = false;
+};
+// While a list is given, quiet frames add to it the pictures they would have drawn.
+void kit_list_quiet_draws(std::vector<KitDraw>* draws);
+// Window only, like notices: never in the back buffer, a screenshot or a trace.
+constexpr int KIT_GHOST_DRAWS = 4;
+struct KitGhost {
+    KitDraw draws[KIT_GHOST_DRAWS]; // in the picture's 640 x 480 pixels
+    int count = 0;
+    int opacity = 112; // 0..255
+};
+void kit_show_ghost(const KitGhost* ghost); // nullptr takes it away
+const KitGhost* kit_ghost();                // the ghost on show, or nullptr
+
+// Quiet frames are played only to reach another frame: while on, the game's
+// frames draw no pixels, present nothing, start or stop no sound, add nothing
+// to the trace or the frame times, and read the clock as a headless run does
+// (the recording's readings, no real sleep); the clock and random state they
+// move are the game's, which a snapshot saves and restores.
+void kit_set_quiet(bool on);
+bool kit_quiet();
 
 // While held, the game's sounds neither start nor stop (they are still
 // traced): frames played again to show an earlier picture make no sound,

@@ -41,6 +41,7 @@ void open_menu(PracticeFlow& flow, const std::string& said, const uint8_t keys[2
     flow.mode = FlowMode::MENU;
     stop_all_bgm();
     kit_show_corner_text("");
+    end_ghost(flow.practice.ghost);
     open_practice_menu(flow.menu, said, keys);
 }
 
@@ -77,8 +78,10 @@ FrameEnd practice_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hoo
     bool cleared = false;
     const FrameEnd end = run_practice_frame(flow.practice, held, hooks, clock, cleared);
     if (!cleared) return end;
+    bool best = false;
     const std::string said =
-        record_practice_clear(flow.practice.run.stage, flow.practice.run.timer_frames);
+        record_practice_clear(flow.practice.run.stage, flow.practice.run.timer_frames, &best);
+    if (best) keep_best_practice_run(flow.practice);
     if (flow.clear_ends_run)
         run_ended = true;
     else
@@ -86,11 +89,13 @@ FrameEnd practice_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hoo
     return end;
 }
 
-FrameEnd menu_frame(PracticeFlow& flow, const uint8_t* keys) {
+FrameEnd menu_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hooks) {
     uint8_t keyboard[256];
     const uint8_t* held = keys ? keys : keyboard_keys(keyboard);
     MenuOutcome outcome;
     const FrameEnd end = run_practice_menu_frame(flow.menu, held, outcome);
+    // The menu's picture is shown: a screenshot asked for this frame takes it.
+    if (hooks) hooks->after_present();
     if (outcome == MenuOutcome::START) start_practice(flow, practice_stage_at(flow.menu.choice));
     if (outcome == MenuOutcome::LEAVE) {
         restart_game(flow.game);
@@ -124,7 +129,7 @@ FrameEnd run_flow_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hoo
     case FlowMode::PRACTICE:
         return practice_frame(flow, keys, hooks, clock, run_ended);
     case FlowMode::MENU:
-        return menu_frame(flow, keys);
+        return menu_frame(flow, keys, hooks);
     default:
         return game_frame(flow, keys, hooks, clock);
     }

@@ -14,6 +14,7 @@ struct PracticeRun {
     PracticeStage stage;
     int32_t lives = 0;     // the most lives play has had: a lost one is given back
     long timer_frames = 0; // frames of play from the stage's start to its clear
+    long frames = 0;       // frames of the run that led to this one, none taken back
     bool playing = false;  // the stage has begun
     bool cleared = false;  // its goal was taken; the timer stopped
 };

@@ -1,9 +1,13 @@
 #include "port/practice_session.h"
 
-#include <cstring>
 #include <type_traits>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "kit/kit_port.h"
+#include "port/atomic_file.h"
 #include "port/practice_times.h"
 #include "shell/game_state.h"
 
@@ -20,6 +24,13 @@ void keep_frame(PracticeSession& s) {
 
 int go_back(PracticeSession& s, int frames) {
     return rewind_back(s.rewind, frames, &s.run, sizeof s.run);
+}
+
+// After the run's frame and the port's part of it: the recording and the
+// rewind keep it, with its number in the run.
+void end_run_frame(PracticeSession& s, const uint8_t keys[256]) {
+    record_practice_frame(s.recording, ++s.run.frames, keys);
+    keep_frame(s);
 }
 
 // The keys a kept frame was played with: the ones its hold counters count.
@@ -41,13 +52,14 @@ FrameEnd step_back(PracticeSession& s, FrameHooks* hooks) {
     kit_hold_sounds(false);
     // As the first time: a life lost on it is given back, the timer counts it.
     practice_after_frame(s.run);
-    keep_frame(s);
+    end_run_frame(s, keys);
     return end;
 }
 
 void save_or_load(PracticeSession& s, bool save, bool load) {
     if (save) {
         save_to_slot(s.slot, s.run.timer_frames);
+        s.slot_frames = s.run.frames;
         kit_show_notice("State saved (F9 loads it)", NOTICE_MS);
     }
     if (!load) return;
@@ -57,6 +69,8 @@ void save_or_load(PracticeSession& s, bool save, bool load) {
     }
     // The loaded state is where the clear may come again.
     s.run.cleared = false;
+    s.run.frames = s.slot_frames;
+    cut_practice_recording(s.recording, s.run.frames);
     kit_show_notice("State loaded", NOTICE_MS);
 }
 
@@ -67,6 +81,9 @@ void begin_practice_session(PracticeSession& session, const PracticeStage& stage
     rewind_clear(session.rewind);
     session.slot = SaveSlot{};
     session.save_down = session.load_down = session.rewinding = false;
+    session.slot_frames = 0;
+    begin_practice_recording(session.recording);
+    begin_ghost(session.ghost, stage);
     kit_show_corner_text(practice_corner_text(session.run).c_str());
 }
 
@@ -89,10 +106,21 @@ FrameEnd run_practice_frame(PracticeSession& s, const uint8_t* keys, FrameHooks*
         save_or_load(s, save, load);
         end = run_frame(held, hooks, clock);
         cleared = practice_after_frame(s.run);
-        keep_frame(s);
+        end_run_frame(s, held);
     }
+    follow_ghost(s.ghost, s.run.frames);
     kit_show_corner_text(practice_corner_text(s.run).c_str());
     return end;
+}
+
+bool keep_best_practice_run(const PracticeSession& session) {
+    const std::string path = practice_run_path(session.run.stage);
+    if (write_file_atomically(path, practice_recording_text(session.recording, session.run.stage,
+                                                            session.run.timer_frames)))
+        return true;
+    std::fprintf(stderr, "nupurika: cannot write the practice run '%s' (%s)\n", path.c_str(),
+                 std::strerror(errno));
+    return false;
 }
 
 std::string practice_corner_text(const PracticeRun& run) {

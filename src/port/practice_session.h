@@ -9,6 +9,8 @@
 
 #include "kit/kit_harness.h"
 #include "kit/kit_scan_codes.h"
+#include "port/ghost.h"
+#include "port/practice_recording.h"
 #include "port/practice_run.h"
 #include "port/rewind_buffer.h"
 #include "port/save_slot.h"
@@ -25,6 +27,9 @@ struct PracticeSession {
     SaveSlot slot;
     bool save_down = false, load_down = false; // on the last frame
     bool rewinding = false;                    // the last frame went back
+    PracticeRecording recording;               // the frames that led to this one
+    long slot_frames = 0;                      // the run's frames when the slot was saved
+    Ghost ghost;
 };
 
 // Before the session's first frame.
@@ -36,6 +41,10 @@ void begin_practice_session(PracticeSession& session, const PracticeStage& stage
 // goal is taken.
 FrameEnd run_practice_frame(PracticeSession& session, const uint8_t* keys, FrameHooks* hooks,
                             const std::vector<KitClockShift>* clock, bool& cleared);
+
+// The run that just cleared, kept as the stage's best run (the ghost of
+// later runs); false, said on standard error, when it cannot be written.
+bool keep_best_practice_run(const PracticeSession& session);
 
 // "PRACTICE 12.34": the corner line the window shows.
 std::string practice_corner_text(const PracticeRun& run);

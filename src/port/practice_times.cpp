@@ -1,14 +1,10 @@
 #include "port/practice_times.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
+#include "port/atomic_file.h"
 #include "port/user_dirs.h"
 
 namespace {
@@ -39,24 +35,6 @@ std::string read_line(const std::string& line, PracticeTimes& times) {
     if (!extra.empty()) return "'" + extra + "' after the frames";
     times.frames[stage_index(stage)] = frames;
     return "";
-}
-
-bool write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes every missing folder of the path's parent.
-void make_parents(const std::string& path) {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0700);
 }
 
 } // namespace
@@ -91,19 +69,7 @@ bool save_practice_times(const std::string& path, const PracticeTimes& times) {
         if (times.frames[i] != 0)
             text += practice_stage_name(practice_stage_at(i)) + " " +
                     std::to_string(times.frames[i]) + "\n";
-    make_parents(path);
-    const std::string temp = path + ".tmp";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool done = write_all(fd, text) && fsync(fd) == 0;
-    done = close(fd) == 0 && done;
-    if (!done || rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        unlink(temp.c_str());
-        errno = error;
-        return false;
-    }
-    return true;
+    return write_file_atomically(path, text);
 }
 
 std::string practice_time_text(long frames) {
@@ -113,13 +79,14 @@ std::string practice_time_text(long frames) {
     return text;
 }
 
-std::string record_practice_clear(const PracticeStage& stage, long frames) {
+std::string record_practice_clear(const PracticeStage& stage, long frames, bool* new_best) {
     const std::string path = practice_times_path();
     std::vector<std::string> problems;
     PracticeTimes times = load_practice_times(path, problems);
     for (const std::string& problem : problems)
         std::fprintf(stderr, "nupurika: %s (line ignored)\n", problem.c_str());
     const bool best = improve_practice_time(times, stage, frames);
+    if (new_best) *new_best = best;
     if (best && !save_practice_times(path, times))
         std::fprintf(stderr, "nupurika: cannot write the practice times '%s'\n", path.c_str());
     const std::string line = "practice " + practice_stage_name(stage) + ": cleared in " +

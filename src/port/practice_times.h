@@ -34,4 +34,5 @@ std::string practice_time_text(long frames);
 // A clear of the stage in `frames`: kept in the file when it is the best,
 // and said on standard output with the best time (the line is returned
 // too). The file's bad lines are reported on standard error.
-std::string record_practice_clear(const PracticeStage& stage, long frames);
+// best, when given, is set when the clear is the stage's new best.
+std::string record_practice_clear(const PracticeStage& stage, long frames, bool* best = nullptr);

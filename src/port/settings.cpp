@@ -198,6 +198,12 @@ std::string read_sound_line(const std::string& name, const std::string& value, K
     return "";
 }
 
+std::string read_practice_line(const std::string& name, const std::string& value, KitPrefs& prefs) {
+    if (name != "ghost") return "unknown setting '" + name + "' (ghost)";
+    if (!parse_flag(value, prefs.ghost)) return "ghost is on or off, not '" + value + "'";
+    return "";
+}
+
 std::string read_key_line(const std::string& name, const std::string& value, KitPrefs& prefs) {
     const int action = action_named(name);
     if (action < 0) return "unknown action '" + name + "'";
@@ -249,7 +255,8 @@ struct Section {
 constexpr Section SECTIONS[] = {{"window", read_window_line},
                                 {"sound", read_sound_line},
                                 {"keys", read_key_line},
-                                {"pad", read_pad_line}};
+                                {"pad", read_pad_line},
+                                {"practice", read_practice_line}};
 
 const char* flag(bool on) {
     return on ? "yes" : "no";
@@ -300,7 +307,8 @@ void parse_settings(const std::string& text, KitPrefs& prefs, std::vector<std::s
             for (const Section& s : SECTIONS)
                 if (name == s.name) section = &s;
             section_known = section != nullptr;
-            if (!section) report("unknown section '" + line + "' (window, sound, keys, pad)");
+            if (!section)
+                report("unknown section '" + line + "' (window, sound, keys, pad, practice)");
             continue;
         }
         if (!section_known) continue; // its header was reported
@@ -355,6 +363,9 @@ std::string settings_text(const KitPrefs& p) {
                            std::string(PAD_NAMES[b]);
         out += std::string(ACTION_NAMES[a]) + " = " + buttons + "\n";
     }
+    out +=
+        "\n[practice]\n# the stage's best practice run drawn see-through beside yours: on or off\n";
+    out += std::string("ghost = ") + (p.ghost ? "on" : "off") + "\n";
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "port/quiet_frames.h"
 #include "shell/game_state.h"
 
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
@@ -32,6 +33,7 @@ bool watch_step(WatchPlayer& watch) {
     SceneHash after_scene;
     if (run_script_frame(watch.run, frame, &after_scene) != FrameEnd::NEXT) watch.ended = true;
     watch.frame = frame;
+    ++watch.played;
     if (frame <= watch.reached) return true;
     watch.reached = frame;
     if (!was_playing && scene == SCENE_PLAY) watch.stage_starts.push_back(frame);
@@ -46,6 +48,7 @@ bool watch_step(WatchPlayer& watch) {
 }
 
 void watch_seek(WatchPlayer& watch, long frame) {
+    const QuietFrames quiet;
     frame = std::clamp(frame, 0L, watch.run.last_frame);
     // Back, or further on than the next kept state: from the last kept state
     // at or before the target (or the furthest one reached).
@@ -61,8 +64,47 @@ void watch_seek(WatchPlayer& watch, long frame) {
     }
 }
 
+namespace {
+
+// Fills `back` with the frames from the kept state at or before `frame` up to it.
+void keep_frames_up_to(WatchPlayer& watch, long frame) {
+    const QuietFrames quiet;
+    const long kept = frame / WATCH_SNAPSHOT_EVERY;
+    restore_snapshot(watch.snapshots[static_cast<size_t>(kept)]);
+    watch.frame = kept * WATCH_SNAPSHOT_EVERY;
+    watch.ended = false;
+    rewind_clear(watch.back);
+    rewind_keep(watch.back);
+    while (watch.frame < frame && watch_step(watch))
+        rewind_keep(watch.back);
+    watch.back_newest = watch.frame;
+}
+
+} // namespace
+
+bool watch_step_back(WatchPlayer& watch) {
+    if (watch.frame <= 0) return false;
+    if (watch.frame == 1) {
+        watch_seek(watch, 0);
+        return true;
+    }
+    // The state after the frame before the one to show, then that frame played.
+    const long before = watch.frame - 2;
+    if (watch.back_newest == before + 1 && rewind_frames_held(watch.back) > 0) {
+        rewind_back(watch.back, 1);
+        watch.back_newest = before;
+        watch.frame = before;
+        watch.ended = false;
+    } else {
+        keep_frames_up_to(watch, before);
+    }
+    watch_step(watch);
+    return true;
+}
+
 bool watch_pass_slice(WatchPlayer& watch, long frames) {
     if (watch.passed) return false;
+    const QuietFrames quiet;
     const long view = watch.frame;
     const bool view_ended = watch.ended;
     save_snapshot(watch.view);
@@ -77,4 +119,18 @@ bool watch_pass_slice(WatchPlayer& watch, long frames) {
     watch.frame = view;
     watch.ended = view_ended;
     return !watch.passed;
+}
+
+bool watch_pass_until(WatchPlayer& watch, std::chrono::steady_clock::time_point until) {
+    using clock = std::chrono::steady_clock;
+    for (;;) {
+        const clock::time_point start = clock::now();
+        if (start + watch.slice_time >= until) {
+            // One slow slice must not keep the pass waiting for ever.
+            watch.slice_time /= 2;
+            return !watch.passed;
+        }
+        if (!watch_pass_slice(watch, WATCH_SNAPSHOT_EVERY)) return false;
+        watch.slice_time = clock::now() - start;
+    }
 }

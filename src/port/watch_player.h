@@ -6,9 +6,11 @@
 // recording's checkpoints are checked as each frame is first reached.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "port/rewind_buffer.h"
 #include "port/script_run.h"
 #include "shell/snapshot.h"
 
@@ -24,6 +26,10 @@ struct WatchPlayer {
     bool ended = false;                   // the game ended its loop (Escape in the recording)
     bool passed = false;                  // the first pass has reached the run's end
     GameSnapshot view;                    // the viewer's state while a slice of the pass runs
+    RewindBuffer back;                    // frames behind the viewer, for stepping back
+    long back_newest = -1;                // the frame whose state back holds newest
+    long played = 0;                      // frames run, replays included: what moving costs
+    std::chrono::steady_clock::duration slice_time{}; // the last slice of the pass took this long
 };
 
 // Reads the recording and starts its session: headless and without pictures
@@ -36,8 +42,16 @@ bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::
 // Plays the next frame, if the recording has one; false at its end.
 bool watch_step(WatchPlayer& watch);
 
-// Puts the game at the state after `frame` (clamped to the recording).
+// Puts the game at the state after `frame` (clamped to the recording), its
+// frames played quietly: no picture, sound or trace.
 void watch_seek(WatchPlayer& watch, long frame);
+
+// Goes back one frame and shows that frame's own picture: the frame before
+// it is put back and that frame played again. A frame not held in `back` is
+// found by restoring the kept state at or before it once and playing on from
+// there, keeping every frame, so each later step back costs one frame. False
+// at the start.
+bool watch_step_back(WatchPlayer& watch);
 
 // One slice of the first pass, ahead of the viewer: about `frames` more
 // frames are played from the furthest state kept, keeping a state every
@@ -45,3 +59,8 @@ void watch_seek(WatchPlayer& watch, long frame);
 // viewer stands. Once the pass is done, any seek restores a kept state and
 // plays fewer than WATCH_SNAPSHOT_EVERY frames. False when the pass is done.
 bool watch_pass_slice(WatchPlayer& watch, long frames);
+
+// Slices of the first pass of WATCH_SNAPSHOT_EVERY frames while another
+// would end before `until` (as long as the last one took): the window runs
+// the pass in the time each tick has left. False when the pass is done.
+bool watch_pass_until(WatchPlayer& watch, std::chrono::steady_clock::time_point until);

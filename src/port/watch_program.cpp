@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/kit_harness.h"
 #include "kit/kit_port.h"
 #include "port/best_score_aside.h"
 #include "port/game_version.h"
 #include "port/practice_times.h"
+#include "port/quiet_frames.h"
 #include "port/watch_bar.h"
 #include "port/watch_player.h"
 #include "shell/game_state.h"
@@ -23,6 +25,8 @@ constexpr long PRINT_EVERY = 625;  // headless: a position line every ten second
 // Speeds in quarters of the game's own: 1/4, 1/2, 1, 2, 4, 8.
 constexpr int SPEEDS[] = {1, 2, 4, 8, 16, 32};
 constexpr int NORMAL_SPEED = 2;
+// The part of a tick the first pass leaves to the window and the sleep's waking.
+constexpr std::chrono::microseconds IDLE_MARGIN{3000};
 
 struct WatchView {
     WatchPlayer watch;
@@ -104,15 +108,15 @@ bool read_controls(WatchView& v) {
     if (pressed(v, keys, SCAN_PAGEUP)) seek_and_show(v, stage_start(v, false));
     if (pressed(v, keys, SCAN_PAGEDOWN)) {
         // A stage not reached yet is found by playing on to it.
-        const long target = stage_start(v, true);
-        if (target > v.watch.frame) {
-            seek_and_show(v, target);
-        } else {
+        long target = stage_start(v, true);
+        if (target == v.watch.frame) {
             const size_t known = v.watch.stage_starts.size();
+            const QuietFrames quiet;
             while (v.watch.stage_starts.size() == known && step(v)) {
             }
-            print_position(v);
+            target = v.watch.frame;
         }
+        seek_and_show(v, target);
     }
     std::copy(keys, keys + 256, v.last);
     return true;
@@ -126,12 +130,7 @@ int watch_in_window(WatchView& v, const std::string& path) {
         bool shown = false;
         if (v.rewinding) {
             // Back one frame a tick, the game's own picture of each.
-            if (v.watch.frame > 1) {
-                watch_seek(v.watch, v.watch.frame - 2);
-                shown = step(v);
-            } else {
-                watch_seek(v.watch, 0);
-            }
+            shown = watch_step_back(v.watch) && v.watch.frame > 0;
         } else if (!v.paused) {
             v.budget += SPEEDS[v.speed];
             for (; v.budget >= 4; v.budget -= 4) {
@@ -150,13 +149,18 @@ int watch_in_window(WatchView& v, const std::string& path) {
         }
         if (v.watch.ended) break;
         next_tick += std::chrono::microseconds(16000);
+        // What the tick leaves plays the first pass on, so seeks anywhere stay quick.
+        watch_pass_until(v.watch, next_tick - IDLE_MARGIN);
         std::this_thread::sleep_until(next_tick);
     }
     return v.watch.mismatch ? 3 : 0;
 }
 
-int watch_headless(WatchView& v, const std::string& path) {
-    while (step(v)) {
+int watch_headless(WatchView& v, const std::string& path, const Options& options) {
+    while ((options.frames <= 0 || v.watch.frame < options.frames) && step(v)) {
+        for (const FrameFile& f : options.screenshots)
+            if (f.frame == v.watch.frame && kit_save_screenshot(f.path.c_str()) != 0)
+                std::fprintf(stderr, "nupurika: cannot write screenshot '%s'\n", f.path.c_str());
         if (v.watch.frame % PRINT_EVERY == 0 || v.watch.frame == v.watch.run.last_frame)
             print_position(v);
         tell_mismatch(v, path);
@@ -179,7 +183,8 @@ SessionOptions watch_session(const Options& options) {
 
 // The watch of a run already opened, to its end or until the player stops it.
 int watch_opened(WatchView& v, const Options& options, const std::string& name) {
-    const int status = options.headless ? watch_headless(v, name) : watch_in_window(v, name);
+    const int status =
+        options.headless ? watch_headless(v, name, options) : watch_in_window(v, name);
     kit_show_watch_bar(nullptr);
     kit_end();
     kit_set_window_virtual_clock(false);

@@ -63,7 +63,10 @@ std::string take_shots(const GoldenPlaces& places, const GoldenRun& run,
         return "cannot prepare the data folder " + scratch + "/data";
     long last = 0;
     std::ostringstream command;
-    command << "cd " << quoted(places.source_dir) << " && " << quoted(places.program)
+    // The player's data folder is the run's own too: the practice menu shows
+    // the best practice times kept there.
+    command << "cd " << quoted(places.source_dir)
+            << " && XDG_DATA_HOME=" << quoted(scratch + "/player") << " " << quoted(places.program)
             << " --headless --data-dir " << quoted(scratch + "/data");
     for (const std::string& arg : run.args)
         command << ' ' << quoted(arg);

@@ -12,7 +12,32 @@ int readings = 0; // readings taken in this frame
 std::vector<KitClockShift> handed;
 size_t next_handed = 0;
 std::vector<KitClockShift> taken;
+
+// A window's real clock is not read in quiet frames: they take the game's
+// own time, which moves only by its sleeps and the recording's readings.
+bool reads_games_time() {
+    return clock_is_virtual() || kit.quiet;
+}
+
+struct FrameReadings {
+    int readings = 0;
+    std::vector<KitClockShift> handed;
+    size_t next_handed = 0;
+    std::vector<KitClockShift> taken;
+};
+FrameReadings aside;
 } // namespace
+
+void clock_frame_aside(bool put_aside) {
+    if (put_aside) {
+        aside = {readings, handed, next_handed, taken};
+    } else {
+        readings = aside.readings;
+        handed = aside.handed;
+        next_handed = aside.next_handed;
+        taken = aside.taken;
+    }
+}
 
 void reset_clock_readings() {
     expected_us = 0;
@@ -28,11 +53,11 @@ void clock_advanced(int64_t us) {
 
 int64_t read_clock_us(bool whole_ms) {
     ++readings;
-    int64_t now = kit.backend->now_us();
+    int64_t now = clock_is_virtual() || !kit.quiet ? kit.backend->now_us() : expected_us;
     if (next_handed < handed.size() && handed[next_handed].reading == readings) {
-        if (clock_is_virtual()) {
+        if (reads_games_time()) {
             now = expected_us + handed[next_handed].us;
-            set_virtual_clock(now);
+            if (clock_is_virtual()) set_virtual_clock(now);
         }
         ++next_handed;
     }
@@ -67,6 +92,6 @@ void kit_set_clock_state(int64_t us) {
     // the time it was saved at and goes on from there.
     if (clock_is_virtual())
         set_virtual_clock(us);
-    else
+    else if (!kit.quiet)
         window_set_clock(us);
 }

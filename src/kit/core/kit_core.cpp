@@ -43,6 +43,19 @@ bool clock_is_virtual() {
     return kit.backend->now_us == kit_headless_backend.now_us;
 }
 
+void kit_set_quiet(bool on) {
+    if (kit.quiet == on) return;
+    // Set aside before and put back after, so that the quiet frames' own
+    // readings never mix with the frame they run beside.
+    if (on) clock_frame_aside(true);
+    kit.quiet = on;
+    if (!on) clock_frame_aside(false);
+}
+
+bool kit_quiet() {
+    return kit.quiet;
+}
+
 void kit_configure(const KitOptions& options) {
     // A new backend cannot take over the old one's window or device.
     if (kit.running) kit_end();
@@ -91,6 +104,7 @@ void kit_end() {
     kit_show_notice("", 0);
     kit_show_corner_text("");
     kit.sounds_held = false;
+    kit_set_quiet(false);
     free_back_buffer();
     if (kit.running) kit.backend->stop();
     kit.running = false;
@@ -99,12 +113,13 @@ void kit_end() {
 
 int kit_pump_messages() {
     if (kit.ended) return 1;
+    if (kit.quiet) return 0;
     if (kit.running && !kit.backend->pump()) kit.ended = true;
     return kit.ended ? 1 : 0;
 }
 
 void kit_present() {
-    if (!kit.running) return;
+    if (!kit.running || kit.quiet) return;
     kit.backend->present();
     kit.shown_a_frame = true;
 }
@@ -119,14 +134,14 @@ int32_t kit_now_ms() {
 
 void kit_sleep_us(int64_t us) {
     if (us <= 0) return;
-    kit.backend->sleep_us(us);
+    if (!kit.quiet || clock_is_virtual()) kit.backend->sleep_us(us);
     clock_advanced(us);
 }
 
 void kit_wait_ms(int ms) {
     ms = std::max(ms, 0);
     if (trace_on()) trace_add("{\"op\":\"wait\",\"ms\":" + std::to_string(ms) + "}");
-    kit.backend->wait_ms(ms);
+    if (!kit.quiet || clock_is_virtual()) kit.backend->wait_ms(ms);
     clock_advanced(int64_t{ms} * 1000);
 }
 

@@ -27,6 +27,7 @@ bool kit_frame_times_open(const char* path) {
 }
 
 void kit_frame_started() {
+    if (kit.quiet) return; // not a frame anyone sees
     // Straight from the backend: a timing measure, not one of the game's clock
     // readings (those are counted per frame for recordings).
     const int64_t now = kit.backend->now_us();

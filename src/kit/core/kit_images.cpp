@@ -99,6 +99,7 @@ void trace_image_draw(const Image* image, int x, int y, bool mirrored, int trans
 
 int draw_image(int x, int y, int handle, int transparent, bool mirrored) {
     const Image* image = find_image(handle);
+    if (kit.quiet && kit.quiet_draws && image) kit.quiet_draws->push_back({handle, x, y, mirrored});
     if (trace_on()) trace_image_draw(image, x, y, mirrored, transparent);
     if (!image || !kit_renders()) return image ? 0 : -1;
     SDL_Surface* surface = pixels_of(pictures[image->picture]);
@@ -107,6 +108,13 @@ int draw_image(int x, int y, int handle, int transparent, bool mirrored) {
 }
 
 } // namespace
+
+const SDL_Surface* image_pixels(int handle, SDL_Rect* cell) {
+    const Image* image = find_image(handle);
+    if (!image) return nullptr;
+    *cell = image->cell;
+    return pixels_of(pictures[image->picture]);
+}
 
 void release_images() {
     for (Picture& picture : pictures)

@@ -43,6 +43,8 @@ void window_set_clock(int64_t us);
 void reset_clock_readings();          // with the clock's reset: everything at 0
 void clock_advanced(int64_t us);      // the game slept or waited this long
 int64_t read_clock_us(bool whole_ms); // one reading of the game's, in microseconds
+// Puts the frame's readings aside while quiet frames run, and back after.
+void clock_frame_aside(bool aside);
 
 // Colour and opacity applied to every draw: brightness per channel and the
 // blend opacity, each 0..255 (255 leaves a pixel as it is).
@@ -61,7 +63,9 @@ struct KitState {
     KitModulation modulation;
     int blend_mode = 0;
     bool keys_fed = false;
-    bool sounds_held = false; // kit_hold_sounds
+    bool sounds_held = false;                    // kit_hold_sounds
+    bool quiet = false;                          // kit_set_quiet
+    std::vector<KitDraw>* quiet_draws = nullptr; // kit_list_quiet_draws
     uint8_t fed_keys[256] = {};
     std::string window_title = "nupurika";
     KitPrefs prefs;
@@ -72,9 +76,9 @@ struct KitState {
 };
 extern KitState kit;
 
-// True when draws should touch pixels (a back buffer exists).
+// True when draws should touch pixels (a back buffer exists, the frame is not quiet).
 inline bool kit_renders() {
-    return kit.back_buffer != nullptr;
+    return kit.back_buffer != nullptr && !kit.quiet;
 }
 
 // ---- checks before decoding ----
@@ -87,6 +91,10 @@ bool sound_header_sane(const char* path);
 SDL_Surface* load_checked_picture(const char* path);
 // The same checks without decoding: the size the header declares.
 bool picture_header_sane(const char* path, int* width, int* height);
+
+// The pixels of an image handle and its cell in them; nullptr without
+// pixels (kit_images.cpp).
+const SDL_Surface* image_pixels(int handle, SDL_Rect* cell);
 
 // ---- software compositing (kit_blit.cpp) ----
 bool create_back_buffer();

@@ -226,6 +226,7 @@ int kit_load_sound(const char* path, int, int) {
 }
 
 int kit_play_sound(int handle, int mode, int from_start) {
+    if (kit.quiet) return find_sound(handle) ? 0 : -1;
     wait_for_device();
     Sound* sound = find_sound(handle);
     if (trace_on())
@@ -254,6 +255,7 @@ int kit_play_sound(int handle, int mode, int from_start) {
 }
 
 int kit_stop_sound(int handle) {
+    if (kit.quiet) return 0;
     wait_for_device();
     const Sound* sound = find_sound(handle);
     if (trace_on()) trace_add("{\"op\":\"stop\",\"file\":" + json_file(sound) + "}");

@@ -31,7 +31,7 @@ int utf8_sequence_length(const unsigned char* text) {
 } // namespace
 
 bool trace_on() {
-    return recording;
+    return recording && !kit.quiet;
 }
 
 void trace_add(const std::string& object) {

@@ -82,6 +82,8 @@ void frame_graph_toggle(); // by its hotkey
 extern const OverlayLayer FRAME_GRAPH_LAYER;
 // The watch bar (kit_port.h), a layer too (kit_watch_bar_layer.cpp).
 extern const OverlayLayer WATCH_BAR_LAYER;
+// The ghost of practice (kit_port.h), under the bar (kit_ghost_layer.cpp).
+extern const OverlayLayer GHOST_LAYER;
 
 // ---- the window's clock (kit_real_clock.cpp) ----
 void reset_real_clock();            // reads 0 from here on, the process's first from its launch

@@ -1,0 +1,137 @@
+// The ghost of practice: a cleared run is kept as the stage's best run, and
+// a later run of the stage plays it beside the live game. The live game's
+// states and traces are those it has without a ghost, frame for frame; the
+// ghost stands where its own run stood, in the live game's view; the
+// setting turns it off.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+#include "kit/kit_harness.h"
+#include "kit/kit_port.h"
+#include "player/player_state.h"
+#include "port/game_version.h"
+#include "port/practice_session.h"
+#include "port/trace.h"
+#include "shell/game_state.h"
+#include "test_support.h"
+
+namespace {
+
+// A player's data folder of its own, where the best runs are kept.
+struct PlayerFolder {
+    PlayerFolder() { setenv("XDG_DATA_HOME", dir.c_str(), 1); }
+    ~PlayerFolder() {
+        unsetenv("XDG_DATA_HOME");
+        KitPrefs prefs = kit_prefs();
+        prefs.ghost = KitPrefs{}.ghost;
+        kit_set_prefs(prefs);
+    }
+    const std::string dir = make_temp_dir();
+};
+
+void want_ghost(bool on) {
+    KitPrefs prefs = kit_prefs();
+    prefs.ghost = on;
+    kit_set_prefs(prefs);
+}
+
+const PracticeStage STAGE_ONE{};
+
+struct Practised {
+    std::vector<uint64_t> hashes;   // after each frame
+    std::vector<std::string> calls; // each frame's traced kit calls
+    long ghost_frames = 0;          // frames with a ghost on show
+    long ghost_on_player = 0;       // ... where it stood on the live player's box
+    bool cleared = false;
+};
+
+// Stage 1 in practice with the keys of its replay from frame 1 to `until`
+// and none after, to its clear or `frames` frames.
+Practised practise(PracticeSession& session, long until, long frames) {
+    ScriptRun replay;
+    std::string error;
+    EXPECT_TRUE(load_script_run(std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage1.txt",
+                                replay, error))
+        << error;
+    SessionOptions options;
+    options.trace = true;
+    practice_session_options(STAGE_ONE, options);
+    EXPECT_EQ(start_session(options), 0);
+    begin_practice_session(session, STAGE_ONE);
+    kit_trace_take();
+    Practised out;
+    const FrameKeys none{};
+    for (long frame = 1; frame <= frames && !out.cleared; ++frame) {
+        const FrameKeys& keys =
+            frame <= until && frame <= replay.last_frame ? replay.keys[frame - 1] : none;
+        EXPECT_EQ(run_practice_frame(session, keys.data(), nullptr, nullptr, out.cleared),
+                  FrameEnd::NEXT);
+        out.hashes.push_back(state_hash());
+        out.calls.push_back(kit_trace_take());
+        const KitGhost* ghost = kit_ghost();
+        if (!ghost) continue;
+        EXPECT_EQ(scene, SCENE_PLAY) << "a ghost outside play, frame " << frame;
+        ++out.ghost_frames;
+        const KitDraw& d = ghost->draws[0];
+        out.ghost_on_player += ghost->count > 0 && d.y == player.screen_y &&
+                               (d.x == player.screen_x || d.x == player.screen_x - 32);
+    }
+    kit_feed_keys(nullptr);
+    return out;
+}
+
+} // namespace
+
+TEST(Ghost, TheLiveGameIsTheSameWithAndWithoutItAndTheSameRunMatchesTheLivePlayer) {
+    InDataDir data;
+    PlayerFolder folder;
+    PracticeSession session;
+    want_ghost(true);
+    const Practised first = practise(session, 100000, 4000);
+    ASSERT_TRUE(first.cleared);
+    EXPECT_EQ(first.ghost_frames, 0) << "no run was kept yet";
+    ASSERT_TRUE(keep_best_practice_run(session));
+    const std::string kept = read_file(folder.dir + "/nupurika/practice-run-1.txt");
+    EXPECT_NE(kept.find(game_version_line()), std::string::npos) << "the game's version line";
+    EXPECT_NE(kept.find("\n# start "), std::string::npos);
+
+    // Both after a first session, as the stage card's font is made once a process.
+    want_ghost(false);
+    const Practised without = practise(session, 100000, 4000);
+    EXPECT_EQ(without.ghost_frames, 0) << "the setting is off";
+    want_ghost(true);
+    const Practised again = practise(session, 100000, 4000);
+    ASSERT_TRUE(again.cleared);
+    ASSERT_EQ(again.hashes.size(), without.hashes.size());
+    EXPECT_EQ(again.hashes, first.hashes);
+    for (size_t i = 0; i < without.hashes.size(); ++i) {
+        ASSERT_EQ(again.hashes[i], without.hashes[i]) << "frame " << i + 1;
+        ASSERT_EQ(again.calls[i], without.calls[i]) << "frame " << i + 1;
+    }
+    EXPECT_GT(again.ghost_frames, 1000) << "the ghost is on show through play";
+    EXPECT_EQ(again.ghost_on_player, again.ghost_frames)
+        << "the same keys: the ghost stands on the live player";
+}
+
+TEST(Ghost, GoesItsOwnWayWhenThePlayerStopsAndTheSettingTurnsItOff) {
+    InDataDir data;
+    PlayerFolder folder;
+    PracticeSession session;
+    want_ghost(true);
+    ASSERT_TRUE(practise(session, 100000, 4000).cleared);
+    ASSERT_TRUE(keep_best_practice_run(session));
+
+    // The player lets go of every key at frame 600; the ghost runs on.
+    const Practised stopped = practise(session, 600, 1200);
+    EXPECT_GT(stopped.ghost_frames, 700);
+    EXPECT_LT(stopped.ghost_on_player, stopped.ghost_frames - 100);
+
+    want_ghost(false);
+    const Practised off = practise(session, 600, 1200);
+    EXPECT_EQ(off.ghost_frames, 0);
+    EXPECT_EQ(off.hashes, stopped.hashes);
+}
