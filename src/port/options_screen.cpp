@@ -28,6 +28,14 @@ void apply(OptionsScreen& screen, const KitPress& press) {
     if (step.moved || step.changed) play_once(se_cursor);
 }
 
+bool player_holds_a_key() {
+    uint8_t held[256];
+    kit_read_player_keys(held);
+    for (uint8_t key : held)
+        if (key) return true;
+    return false;
+}
+
 } // namespace
 
 void open_options(OptionsScreen& screen) {
@@ -46,7 +54,9 @@ void open_options(OptionsScreen& screen) {
 bool run_options_frame(OptionsScreen& screen, const KitPress* presses, int count, bool pad_hints) {
     for (int i = 0; i < count && !screen.menu.closed; ++i)
         apply(screen, presses[i]);
-    if (screen.menu.closed) {
+    // Closed by Escape (or X), the game must not find it still held: it
+    // would quit (or jump). The screen stays until every key is up.
+    if (screen.menu.closed && !player_holds_a_key()) {
         close_options(screen);
         return true;
     }
