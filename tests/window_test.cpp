@@ -3,7 +3,7 @@
 // from the game, the screenshot key, settings written when they change,
 // pause by key and by losing focus with the clock standing still, a
 // recording that replays, the picture as the X server shows it, and the
-// options screen by the keyboard alone and by a pad alone.
+// options screen by the keyboard alone (options_pad_test.cpp works it by a pad).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,21 +14,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include <SDL.h>
-
 #include "cli_support.h"
-#include "kit/kit.h"
-#include "kit/kit_harness.h"
 #include "kit/kit_hotkeys.h"
-#include "kit/kit_port.h"
 #include "port/input_script.h"
-#include "port/options.h"
-#include "port/port.h"
-#include "port/practice_flow.h"
 #include "rgb_png.h"
-#include "shell/session.h"
-#include "test_support.h"
-#include "virtual_pad.h"
 
 namespace {
 
@@ -563,8 +552,9 @@ TEST_F(WindowTest, FirstStartNamesTheOptionsKeyAndButtonOnce) {
 
 // F1 on the title opens the options screen: two rows down and one step left
 // set the effects' volume, written at once, while no frame of the game runs;
-// X (back) closes it and the game goes on. From a pause F1 opens it too. The
-// game's clock stood still throughout.
+// X (back) closes it and the game goes on. From a pause F1 opens it too;
+// Escape closes it, and the game waits until Escape is let go. The game's
+// clock stood still throughout.
 TEST_F(WindowTest, OptionsByTheKeyboardAloneChangeASettingWhileTheGameWaits) {
     ASSERT_NO_FATAL_FAILURE(start_game({}));
     xdo("key F1");
@@ -589,7 +579,12 @@ TEST_F(WindowTest, OptionsByTheKeyboardAloneChangeASettingWhileTheGameWaits) {
     ASSERT_TRUE(eventually([&] { return settings().find("music = 90\n") != std::string::npos; }))
         << settings();
     EXPECT_EQ(frames(), paused_at);
-    xdo("key x");
+    // Escape closes it too, but the game waits for it to be let go: held
+    // on, it would quit the game.
+    xdo("keydown Escape");
+    pause_for(0.5);
+    EXPECT_EQ(frames(), paused_at);
+    xdo("keyup Escape");
     ASSERT_TRUE(eventually([&] { return frames() > paused_at + 20; }));
     EXPECT_EQ(stop_game(), 0);
     EXPECT_NE(settings().find("effects = 90\n"), std::string::npos) << settings();
@@ -601,61 +596,6 @@ TEST_F(WindowTest, OptionsByTheKeyboardAloneChangeASettingWhileTheGameWaits) {
         previous = clock;
     }
     EXPECT_LT(widest, 1000) << "the clock ran while the options were open";
-}
-
-// The same by a pad alone, SDL's virtual one, in this process's own window:
-// L3 on the title opens the screen, the D-pad goes to the effects' volume
-// and takes a step off, A closes it, and settings.ini holds the change.
-TEST_F(WindowTest, OptionsByAPadAloneChangeASetting) {
-    setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // SDL drops a pad's presses for a program without the focus.
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-    Options window;
-    window.headless = false;
-    window.language_given = true;
-    window.language = KitLanguage::en;
-    start_port(window);
-    const InDataDir in_data;
-    SessionOptions session;
-    session.headless = false;
-    ASSERT_EQ(start_session(session), 0) << kit_init_error();
-    PracticeFlow flow;
-    begin_practice_flow(flow, session, nullptr, false);
-    SDL_Joystick* pad = plug_in_virtual_pad();
-    ASSERT_NE(pad, nullptr);
-    bool ended = false;
-    auto game_frames = [&](int count) {
-        for (int i = 0; i < count; ++i)
-            ASSERT_EQ(run_flow_frame(flow, nullptr, nullptr, nullptr, ended), FrameEnd::NEXT);
-    };
-    auto options_frames = [&](int count) {
-        for (int i = 0; i < count && flow.options.open; ++i)
-            ASSERT_TRUE(run_window_options_frame(flow.options));
-    };
-    ASSERT_NO_FATAL_FAILURE(game_frames(10));
-    ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, KIT_OPTIONS_PAD_BUTTON, 1), 0);
-    for (int i = 0; i < 10 && !flow.options.open; ++i)
-        ASSERT_NO_FATAL_FAILURE(game_frames(1));
-    ASSERT_TRUE(flow.options.open) << "L3 opened nothing";
-    SDL_JoystickSetVirtualButton(pad, KIT_OPTIONS_PAD_BUTTON, 0);
-    for (SDL_GameControllerButton button :
-         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-          SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A}) {
-        ASSERT_TRUE(flow.options.open);
-        ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, button, 1), 0);
-        ASSERT_NO_FATAL_FAILURE(options_frames(3));
-        ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, button, 0), 0);
-        ASSERT_NO_FATAL_FAILURE(options_frames(3));
-    }
-    EXPECT_FALSE(flow.options.open) << "A did not close the screen";
-    EXPECT_TRUE(kit_last_input_from_pad());
-    EXPECT_EQ(kit_prefs().effect_volume, 90);
-    SDL_JoystickClose(pad);
-    kit_end();
-    EXPECT_NE(settings().find("effects = 90\n"), std::string::npos) << settings();
-    EXPECT_NE(settings().find("language = en\n"), std::string::npos) << settings();
-    unsetenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS");
 }
 
 // A Wayland display named but not there: one line says so and the window
