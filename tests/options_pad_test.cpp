@@ -1,6 +1,6 @@
 // The options screen by a pad alone, SDL's virtual one, in a window of the
 // program's own frame flow (on SDL's dummy video driver, which never loses
-// the focus or waits for a window manager): L3 on the title opens the
+// the focus or waits for a window manager): once the program allows it, L3 on the title opens the
 // screen, the D-pad goes to the effects' volume and takes a step off, A
 // closes it, and settings.ini holds the change.
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ class OptionsPadTest : public ::testing::Test {
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     }
     void TearDown() override {
+        kit_allow_options(false);
         kit_end();
         kit_set_prefs(KitPrefs{});
         for (const char* name : {"XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER",
@@ -70,7 +71,13 @@ TEST_F(OptionsPadTest, OpensByL3AndChangesASettingByThePadAlone) {
         for (int i = 0; i < count && flow.options.open; ++i)
             ASSERT_TRUE(run_window_options_frame(flow.options));
     };
-    ASSERT_NO_FATAL_FAILURE(game_frames(10));
+    // Where the program does not allow the screen (watching a recording), L3 opens nothing.
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, KIT_OPTIONS_PAD_BUTTON, 1), 0);
+    ASSERT_NO_FATAL_FAILURE(game_frames(5));
+    EXPECT_FALSE(flow.options.open);
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, KIT_OPTIONS_PAD_BUTTON, 0), 0);
+    ASSERT_NO_FATAL_FAILURE(game_frames(5));
+    kit_allow_options(true);
     ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, KIT_OPTIONS_PAD_BUTTON, 1), 0);
     for (int i = 0; i < 10 && !flow.options.open; ++i)
         ASSERT_NO_FATAL_FAILURE(game_frames(1));

@@ -177,6 +177,9 @@ bool kit_last_input_from_pad();
 // from_pause tells whether the game was paused then (the press ends the
 // pause, so the options screen can open over it).
 bool kit_take_options_request(bool* from_pause);
+// Whether the port opens the options screen at all (off until asked): where
+// it does not, the options key leaves a pause alone.
+void kit_allow_options(bool allowed);
 // While held, the game's clock stands still: the time held is skipped when
 // let go, as a pause's is. kit_pace_held_frame sleeps out the rest of a
 // 16 ms frame since its last call and handles the window's events, without

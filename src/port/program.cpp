@@ -145,7 +145,9 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     }
     if (started == 0) {
         if (!options.headless) greet_first_start();
+        kit_allow_options(true);
         run_frames(harness, options.frames);
+        kit_allow_options(false);
     }
     kit_end();
     if (harness.diverged) return 3;

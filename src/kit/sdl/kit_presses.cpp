@@ -14,6 +14,7 @@ constexpr int STICK_PUSH = 16000; // as far as the game reads a push
 KitPress kept[KEPT];
 int first = 0, count = 0;
 bool from_pad = false;
+bool options_allowed = false;
 bool options_asked = false;
 bool options_from_pause = false;
 
@@ -21,7 +22,7 @@ void keep(const KitPress& press, bool paused) {
     from_pad = press.pad;
     const bool options =
         press.pad ? press.code == KIT_OPTIONS_PAD_BUTTON : press.code == KIT_OPTIONS_KEY;
-    if (options) {
+    if (options && options_allowed) {
         options_asked = true;
         options_from_pause = paused;
     }
@@ -53,6 +54,11 @@ void presses_forget() {
 
 bool presses_options_from_pause() {
     return options_asked && options_from_pause;
+}
+
+void kit_allow_options(bool allowed) {
+    options_allowed = allowed;
+    if (!allowed) options_asked = options_from_pause = false;
 }
 
 int kit_take_presses(KitPress* out, int max) {
