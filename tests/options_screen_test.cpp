@@ -13,6 +13,7 @@
 #include "kit/kit_harness.h"
 #include "kit/kit_port.h"
 #include "port/options.h"
+#include "port/options_draw.h"
 #include "port/options_screen.h"
 #include "port/port.h"
 #include "port/settings.h"
@@ -139,4 +140,29 @@ TEST(OptionsScreen, ChangesAreWrittenToSettingsAndReadBackAtTheNextStart) {
     kit_set_prefs(KitPrefs{});
     start_port(window);
     EXPECT_TRUE(kit_prefs() == chosen) << settings_text(kit_prefs());
+}
+
+// The hints at the bottom name the keys after a key, the pad's buttons after
+// a button, each as the bindings are now.
+TEST(OptionsScreen, TheHintsNameTheKeysOrThePadsButtonsOfTheDevicePressedLast) {
+    const InDataDir in_data;
+    SessionOptions options;
+    options.trace = true;
+    ASSERT_EQ(start_session(options), 0);
+    kit_trace_take();
+    const OptionsMenu menu;
+    KitPrefs prefs;
+    draw_options(menu, prefs, false);
+    const std::string keys = kit_trace_take();
+    draw_options(menu, prefs, true);
+    const std::string buttons = kit_trace_take();
+    prefs.keys[KIT_ATTACK][0] = SCAN_C;
+    prefs.language = KitLanguage::en;
+    draw_options(menu, prefs, false);
+    const std::string moved = kit_trace_take();
+    kit_end();
+    EXPECT_NE(keys.find("\"↑↓: えらぶ  ←→: かえる  Z: 決定  X: 戻る\""), std::string::npos) << keys;
+    EXPECT_NE(buttons.find("\"↑↓: えらぶ  ←→: かえる  B: 決定  A: 戻る\""), std::string::npos)
+        << buttons;
+    EXPECT_NE(moved.find("\"↑↓: choose  ←→: change  C: OK  X: back\""), std::string::npos) << moved;
 }
