@@ -102,7 +102,8 @@ struct KitPrefs {
     bool mute = false;
     bool vsync = false;
     KitLanguage language = KitLanguage::ja;
-    // Scan codes that give each action (0: none). Hotkeys cannot be bound.
+    // Scan codes that give each action (0: none). Hotkeys and the options key
+    // cannot be bound (kit_key_bindable).
     uint8_t keys[KIT_ACTION_COUNT][KIT_BINDINGS] = {
         {SCAN_LEFT, 0}, {SCAN_RIGHT, 0}, {SCAN_UP, 0},    {SCAN_DOWN, 0},  {SCAN_X, 0},
         {SCAN_Z, 0},    {SCAN_K, 0},     {SCAN_SPACE, 0}, {SCAN_ESCAPE, 0}};
