@@ -175,6 +175,8 @@ TEST(Cli, BadOptionsStopWithAReason) {
         {{"--headless", "--frame-times", "/nonexistent/folder/t.txt"}, "frame times"},
         {{"--no-render"}, "--headless"},
         {{"--fly"}, "unknown option"},
+        {{"--language", "fr"}, "--language needs ja or en, not 'fr'"},
+        {{"--language"}, "needs a value"},
         {{"--headless", "--data-dir", "/nonexistent/folder"}, "data folder"},
     };
     for (const auto& c : cases) {
@@ -185,6 +187,8 @@ TEST(Cli, BadOptionsStopWithAReason) {
     const RunResult help = run_nupurika({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    EXPECT_NE(help.out.find("--language LANG"), std::string::npos);
+    EXPECT_NE(help.out.find("--options"), std::string::npos);
     EXPECT_EQ(run_nupurika({"--version"}).out.rfind("nupurika ", 0), 0u);
 }
 

@@ -12,6 +12,7 @@
 #include "kit/kit_harness.h"
 #include "kit/kit_port.h"
 #include "kit/kit_scan_codes.h"
+#include "virtual_pad.h"
 
 namespace {
 
@@ -51,17 +52,8 @@ class PadTest : public ::testing::Test {
 
     // A standard pad plugged in; the kit sees it at its next event pump.
     SDL_Joystick* plug_in() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        SDL_Joystick* pad = SDL_JoystickOpen(index);
-        EXPECT_NE(pad, nullptr) << SDL_GetError();
-        opened.insert(pad);
+        SDL_Joystick* pad = plug_in_virtual_pad();
+        if (pad) opened.insert(pad);
         kit_pump_messages();
         return pad;
     }

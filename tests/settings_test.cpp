@@ -53,6 +53,9 @@ const GoodLine GOOD_LINES[] = {
      [](const KitPrefs& p) {
          return p.pad[KIT_QUIT][0] == PAD_GUIDE && p.pad[KIT_QUIT][1] == PAD_BACK;
      }},
+    {"[game]\nlanguage = EN", [](const KitPrefs& p) { return p.language == KitLanguage::en; }},
+    {"[game]\nlanguage = en\nlanguage = ja",
+     [](const KitPrefs& p) { return p.language == KitLanguage::ja; }},
     {"# a comment\n; another\n\n[sound]\nmaster = 30",
      [](const KitPrefs& p) { return p.master_volume == 30; }},
 };
@@ -89,10 +92,14 @@ const BadLine BAD_LINES[] = {
     {"[keys]\njump = Hyper", "settings.ini:2: unknown key 'Hyper'"},
     {"[keys]\nattack = P", "settings.ini:2: P is a hotkey and cannot be bound"},
     {"[keys]\nfly = Up", "settings.ini:2: unknown action 'fly'"},
+    {"[keys]\nstart = Space, F1", "settings.ini:2: F1 opens the options and cannot be bound"},
+    {"[pad]\nstart = leftstick", "settings.ini:2: leftstick opens the options and cannot be bound"},
+    {"[game]\nlanguage = fr", "settings.ini:2: language is ja or en, not 'fr'"},
+    {"[game]\nvoice = ja", "settings.ini:2: unknown setting 'voice' (language)"},
     {"[pad]\njump = z", "settings.ini:2: unknown pad button 'z'"},
     {"[pad]\nquit = back + start + a", "settings.ini:2: at most two buttons for quit"},
     {"[display]\nscale = fit",
-     "settings.ini:1: unknown section '[display]' (window, sound, keys, pad, practice)"},
+     "settings.ini:1: unknown section '[display]' (window, sound, keys, pad, game, practice)"},
     {"[practice]\nghost = maybe", "settings.ini:2: ghost is on or off, not 'maybe'"},
     {"[practice]\nshadow = on", "settings.ini:2: unknown setting 'shadow' (ghost)"},
     {"scale = fit\n[window]", "settings.ini:1: a setting before any [section]"},
@@ -126,6 +133,7 @@ TEST(SettingsTest, WrittenFileReadsBackToTheSameSettings) {
     prefs.mute = true;
     prefs.vsync = true;
     prefs.ghost = false;
+    prefs.language = KitLanguage::en;
     prefs.keys[KIT_JUMP][1] = 0x2E;   // C
     prefs.keys[KIT_LEFT][1] = 0x1E;   // A
     prefs.keys[KIT_ATTACK][0] = 0x1D; // LCtrl

@@ -2,7 +2,8 @@
 // real key events from xdotool: hotkeys seen from the quickest tap and kept
 // from the game, the screenshot key, settings written when they change,
 // pause by key and by losing focus with the clock standing still, a
-// recording that replays, and the picture as the X server shows it.
+// recording that replays, the picture as the X server shows it, and the
+// options screen by the keyboard alone (options_pad_test.cpp works it by a pad).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -578,6 +579,54 @@ TEST_F(WindowTest, FirstStartNamesTheOptionsKeyAndButtonOnce) {
     }
     EXPECT_GT(differ_in_band[0], 640 * 24 / 20) << "no notice on the first start";
     EXPECT_LT(differ_in_band[1], 640 * 24 / 100) << "a notice on the second start";
+}
+
+// F1 on the title opens the options screen: two rows down and one step left
+// set the effects' volume, written at once, while no frame of the game runs;
+// X (back) closes it and the game goes on. From a pause F1 opens it too;
+// Escape closes it, and the game waits until Escape is let go. The game's
+// clock stood still throughout.
+TEST_F(WindowTest, OptionsByTheKeyboardAloneChangeASettingWhileTheGameWaits) {
+    ASSERT_NO_FATAL_FAILURE(start_game({}));
+    xdo("key F1");
+    pause_for(0.3);
+    const long opened_at = frames();
+    for (const char* key : {"Down", "Down", "Left"})
+        xdo(std::string("key ") + key);
+    ASSERT_TRUE(eventually([&] { return settings().find("effects = 90\n") != std::string::npos; }))
+        << settings();
+    pause_for(1.0);
+    EXPECT_EQ(frames(), opened_at) << "a frame of the game ran under the options";
+    xdo("key x");
+    ASSERT_TRUE(eventually([&] { return frames() > opened_at + 20; }));
+
+    xdo("key p");
+    pause_for(0.3);
+    const long paused_at = frames();
+    xdo("key F1");
+    pause_for(0.3);
+    for (const char* key : {"Down", "Left"})
+        xdo(std::string("key ") + key);
+    ASSERT_TRUE(eventually([&] { return settings().find("music = 90\n") != std::string::npos; }))
+        << settings();
+    EXPECT_EQ(frames(), paused_at);
+    // Escape closes it too, but the game waits for it to be let go: held
+    // on, it would quit the game.
+    xdo("keydown Escape");
+    pause_for(0.5);
+    EXPECT_EQ(frames(), paused_at);
+    xdo("keyup Escape");
+    ASSERT_TRUE(eventually([&] { return frames() > paused_at + 20; }));
+    EXPECT_EQ(stop_game(), 0);
+    EXPECT_NE(settings().find("effects = 90\n"), std::string::npos) << settings();
+
+    long previous = -1, widest = 0;
+    for (const std::string& line : read_lines(dir + "/trace.jsonl")) {
+        const long clock = std::stol(json_member(line, "clock_ms"));
+        if (previous >= 0) widest = std::max(widest, clock - previous);
+        previous = clock;
+    }
+    EXPECT_LT(widest, 1000) << "the clock ran while the options were open";
 }
 
 // A Wayland display named but not there: one line says so and the window

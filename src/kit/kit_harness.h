@@ -20,7 +20,8 @@ struct KitOptions {
 void kit_configure(const KitOptions& options); // before kit_init; also resets the virtual clock
 void kit_feed_keys(const uint8_t* keys); // non-null: kit_get_key_states returns these 256 bytes
 void kit_trace_enable(bool on);          // record every load/draw/sound/wait call as JSON
-std::string kit_trace_take();            // the recorded entries joined by commas; clears them
+bool kit_trace_enabled();
+std::string kit_trace_take(); // the recorded entries joined by commas; clears them
 // Writes every frame's interval to path (nullptr: stop writing); false when it cannot be opened.
 bool kit_frame_times_open(const char* path);
 void kit_frame_started(); // at the start of each frame: times the interval from the last start

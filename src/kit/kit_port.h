@@ -72,11 +72,27 @@ inline constexpr const char* KIT_OPTIONS_KEY_NAME = "F1";
 inline constexpr KitPadButton KIT_OPTIONS_PAD_BUTTON = PAD_LEFT_STICK;
 inline constexpr const char* KIT_OPTIONS_PAD_NAME = "L3";
 static_assert(!kit_is_hotkey(KIT_OPTIONS_KEY));
+// Whether an action may be given this key or pad button: never a hotkey or
+// the options key, never a button the port keeps for its own keys or the
+// options.
+constexpr bool kit_key_bindable(int scan_code) {
+    return scan_code > 0 && scan_code < 256 && !kit_is_hotkey(scan_code) &&
+           scan_code != KIT_OPTIONS_KEY;
+}
+constexpr bool kit_pad_button_bindable(int button) {
+    if (button < 0 || button >= PAD_BUTTON_COUNT || button == KIT_OPTIONS_PAD_BUTTON) return false;
+    for (const KitPadKey& taken : KIT_PAD_KEYS)
+        if (taken.button == button) return false;
+    return true;
+}
 static_assert([] {
     for (const KitPadKey& taken : KIT_PAD_KEYS)
         if (taken.button == KIT_OPTIONS_PAD_BUTTON || taken.code == KIT_OPTIONS_KEY) return false;
     return true;
 }());
+
+// The language of the texts the player reads.
+enum class KitLanguage : uint8_t { ja, en };
 
 // The player's settings of the port. Volumes are 0..100.
 struct KitPrefs {
@@ -87,8 +103,9 @@ struct KitPrefs {
     bool mute = false;
     bool vsync = false;
     bool ghost = true; // practice shows the stage's best run beside the player's
-
-    // Scan codes that give each action (0: none). Hotkeys cannot be bound.
+    KitLanguage language = KitLanguage::ja;
+    // Scan codes that give each action (0: none). Hotkeys and the options key
+    // cannot be bound (kit_key_bindable).
     uint8_t keys[KIT_ACTION_COUNT][KIT_BINDINGS] = {
         {SCAN_LEFT, 0}, {SCAN_RIGHT, 0}, {SCAN_UP, 0},    {SCAN_DOWN, 0},  {SCAN_X, 0},
         {SCAN_Z, 0},    {SCAN_K, 0},     {SCAN_SPACE, 0}, {SCAN_ESCAPE, 0}};
@@ -174,6 +191,32 @@ const KitGhost* kit_ghost();                // the ghost on show, or nullptr
 // move are the game's, which a snapshot saves and restores.
 void kit_set_quiet(bool on);
 bool kit_quiet();
+
+// ---- The options screen's input and frames (window only) ----
+// A key or pad button going down, in the order the window saw them.
+struct KitPress {
+    bool pad;     // a pad button, else a key
+    uint8_t code; // the key's scan code, or the KitPadButton
+};
+// The presses since the last call, oldest first, at most max (older ones
+// beyond the last 32 are lost); the count.
+int kit_take_presses(KitPress* out, int max);
+// Whether the player's last key, button or stick push came from a pad.
+bool kit_last_input_from_pad();
+// Whether the options key or pad button went down since the last call;
+// from_pause tells whether the game was paused then (the press ends the
+// pause, so the options screen can open over it).
+bool kit_take_options_request(bool* from_pause);
+// Whether the port opens the options screen at all (off until asked): where
+// it does not, the options key leaves a pause alone.
+void kit_allow_options(bool allowed);
+// While held, the game's clock stands still: the time held is skipped when
+// let go, as a pause's is. kit_pace_held_frame sleeps out the rest of a
+// 16 ms frame since its last call and handles the window's events, without
+// touching the game's clock; false once the window was closed. Headless,
+// neither sleeps: the virtual clock moves only with the game's frames.
+void kit_hold_clock(bool held);
+bool kit_pace_held_frame();
 
 // While held, the game's sounds neither start nor stop (they are still
 // traced): frames played again to show an earlier picture make no sound,

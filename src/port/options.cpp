@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "kit/kit_hotkeys.h"
+#include "port/language.h"
 
 namespace {
 
@@ -92,11 +93,15 @@ constexpr const char* USAGE_HEAD =
     "  --vsync               one frame per display refresh on a 59-61 Hz display:\n"
     "                        smoother scrolling, but the game runs about 4% slower\n"
     "                        (other displays keep the exact 16 ms timer, the default)\n"
+    "  --options             open the options screen once the title shows\n"
+    "  --language LANG       ja or en: the language of the texts (a window's default\n"
+    "                        follows the locale; a headless run's is ja)\n"
     "  --reset-settings      put the default settings back (the old file is kept)\n"
     "  --help, --version\n"
     "\n"
     "Keys:\n"
     "  arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n"
+    "  F1 (a pad's L3) opens the options on the title and in a pause.\n"
     "\n"
     "Hotkeys (they never reach the game):\n";
 
@@ -163,6 +168,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.fullscreen = true;
         } else if (arg == "--vsync") {
             o.vsync = true;
+        } else if (arg == "--options") {
+            o.open_options = true;
         } else if (arg == "--reset-settings") {
             o.reset_settings = true;
         } else if (arg == "--scale") {
@@ -172,6 +179,14 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.scale_given = true;
+            ++i;
+        } else if (arg == "--language") {
+            if (!need_value()) return false;
+            if (!language_from_name(value, o.language)) {
+                error = "--language needs ja or en, not '" + std::string(value) + "'";
+                return false;
+            }
+            o.language_given = true;
             ++i;
         } else if (arg == "--window") {
             if (!need_value()) return false;

@@ -43,6 +43,9 @@ struct Options {
     int window_w = 0, window_h = 0; // 0: from the settings or the desktop
     bool fullscreen = false;
     bool vsync = false;
+    bool open_options = false; // the options screen over the title
+    bool language_given = false;
+    KitLanguage language = KitLanguage::ja;
     bool reset_settings = false;
     bool help = false;
     bool version = false;

@@ -1,11 +1,13 @@
 #include "port/port.h"
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "kit/kit_port.h"
+#include "port/language.h"
 #include "port/settings.h"
 #include "port/user_dirs.h"
 #include "shell/make_user_dir.h"
@@ -36,6 +38,13 @@ void save_changes() {
     if (now.effect_volume != kit_before.effect_volume) file_prefs.effect_volume = now.effect_volume;
     if (now.mute != kit_before.mute) file_prefs.mute = now.mute;
     if (now.vsync != kit_before.vsync) file_prefs.vsync = now.vsync;
+    if (now.language != kit_before.language) file_prefs.language = now.language;
+    if (!std::equal(&now.keys[0][0], &now.keys[0][0] + sizeof now.keys, &kit_before.keys[0][0]))
+        std::copy(&now.keys[0][0], &now.keys[0][0] + sizeof now.keys, &file_prefs.keys[0][0]);
+    if (!std::equal(&now.pad[0][0], &now.pad[0][0] + std::size(now.pad) * KIT_BINDINGS,
+                    &kit_before.pad[0][0]))
+        std::copy(&now.pad[0][0], &now.pad[0][0] + std::size(now.pad) * KIT_BINDINGS,
+                  &file_prefs.pad[0][0]);
     kit_before = now;
     save_settings(settings_path(), file_prefs);
 }
@@ -60,12 +69,28 @@ std::string settings_path() {
     return user_config_dir() + "/settings.ini";
 }
 
+void save_prefs_changes() {
+    save_changes();
+}
+
+KitPrefs default_prefs() {
+    KitPrefs prefs;
+    prefs.language = locale_language();
+    return prefs;
+}
+
 void start_port(const Options& options) {
-    if (options.headless) return;
-    file_prefs = KitPrefs{};
+    if (options.headless) {
+        KitPrefs prefs = kit_prefs();
+        prefs.language = options.language_given ? options.language : KitLanguage::ja;
+        kit_set_prefs(prefs);
+        return;
+    }
+    file_prefs = default_prefs();
     first_start = !exists(settings_path());
     load_settings(settings_path(), file_prefs);
     KitPrefs prefs = file_prefs;
+    if (options.language_given) prefs.language = options.language;
     if (options.scale_given) prefs.scale = options.scale;
     if (options.window_w > 0) {
         prefs.window_w = options.window_w;

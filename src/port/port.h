@@ -13,5 +13,12 @@ void start_port(const Options& options);
 // a notice names the options key and pad button, and settings.ini is written.
 void greet_first_start();
 
+// A setting the player changed (kit_set_prefs) goes into settings.ini, which
+// is written again; what only the command line asked for stays out of it.
+void save_prefs_changes();
+
+// The settings a reset gives: the defaults, in the locale's language.
+KitPrefs default_prefs();
+
 // The path of settings.ini.
 std::string settings_path();

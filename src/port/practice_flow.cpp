@@ -125,12 +125,27 @@ void begin_practice_flow(PracticeFlow& flow, const SessionOptions& game,
 FrameEnd run_flow_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hooks,
                         const std::vector<KitClockShift>* clock, bool& run_ended) {
     run_ended = false;
+    FrameEnd end;
     switch (flow.mode) {
     case FlowMode::PRACTICE:
-        return practice_frame(flow, keys, hooks, clock, run_ended);
+        end = practice_frame(flow, keys, hooks, clock, run_ended);
+        break;
     case FlowMode::MENU:
-        return menu_frame(flow, keys, hooks);
+        end = menu_frame(flow, keys, hooks);
+        break;
     default:
-        return game_frame(flow, keys, hooks, clock);
+        end = game_frame(flow, keys, hooks, clock);
+        break;
     }
+    // Asked for anywhere else, the options stay shut: the game is playing.
+    bool from_pause = false;
+    bool asked = kit_take_options_request(&from_pause);
+    const bool on_title = flow.mode == FlowMode::GAME && scene == SCENE_TITLE;
+    const bool title_shown = on_title && fade_state == FADE_IDLE;
+    if (flow.options_on_title && title_shown && end == FrameEnd::NEXT) {
+        flow.options_on_title = false;
+        asked = true;
+    }
+    if (asked && end == FrameEnd::NEXT && (from_pause || on_title)) open_options(flow.options);
+    return end;
 }

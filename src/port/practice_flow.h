@@ -1,5 +1,6 @@
 // Where the program's frames go: the game as it was started, a practice
-// run, or the practice menu between runs. Tab on the title opens the menu;
+// run, or the practice menu between runs; the options screen opens over any
+// of them from a pause, and over the title. Tab on the title opens the menu;
 // Escape in practice goes back to it, and Escape in the menu back to a fresh
 // title. A headless --practice run ends at its clear instead, for tests.
 #pragma once
@@ -9,6 +10,7 @@
 
 #include "kit/kit_harness.h"
 #include "kit/kit_scan_codes.h"
+#include "port/options_screen.h"
 #include "port/practice_menu.h"
 #include "port/practice_session.h"
 #include "shell/session.h"
@@ -23,6 +25,8 @@ struct PracticeFlow {
     bool clear_ends_run = false; // a headless --practice run
     PracticeSession practice;
     PracticeMenu menu;
+    OptionsScreen options;         // opened after a frame, run before the next one
+    bool options_on_title = false; // --options: opened once the title has faded in
 };
 
 // The session options for the program's start: the game's, or the stage's

@@ -6,6 +6,7 @@
 
 #include "kit/kit.h"
 #include "kit/kit_harness.h"
+#include "port/menu_text.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 
@@ -18,12 +19,6 @@ constexpr int LABEL_X = 170, TIME_X = 390, CURSOR_X = 135;
 std::string stage_label(const PracticeStage& stage) {
     if (stage.mini_game) return "MINI GAME";
     return (stage.expert ? "EXPERT " : "STAGE ") + std::to_string(stage.stage);
-}
-
-// As the game's own screens write: a dark copy 2 px right and down.
-void draw_shadowed(int x, int y, KitColour colour, int font, const std::string& text) {
-    kit_draw_text(x + 2, y + 2, kit_colour(30, 30, 30), font, "%s", text.c_str());
-    kit_draw_text(x, y, colour, font, "%s", text.c_str());
 }
 
 bool pressed(const PracticeMenu& menu, const uint8_t keys[256], int code) {

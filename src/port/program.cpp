@@ -15,6 +15,7 @@
 #include "port/data_folder.h"
 #include "port/input_script.h"
 #include "port/options.h"
+#include "port/options_screen.h"
 #include "port/port.h"
 #include "port/practice_flow.h"
 #include "port/save_notice.h"
@@ -76,6 +77,17 @@ struct Harness final : FrameHooks {
 
 void run_frames(Harness& harness, long last_frame) {
     for (long frame = 1;; ++frame) {
+        // The options screen's frames are none of the game's in a window,
+        // where recordings number the game's frames; a headless run, which
+        // has no presses to close it, shows it for the rest of the run.
+        while (harness.flow.options.open) {
+            if (!run_window_options_frame(harness.flow.options)) return;
+            if (!harness.options.headless) continue;
+            harness.frame = frame;
+            harness.after_present();
+            if (last_frame > 0 && frame >= last_frame) return;
+            ++frame;
+        }
         harness.frame = frame;
         const uint8_t* keys = nullptr;
         const std::vector<KitClockShift>* clock = nullptr;
@@ -123,6 +135,7 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     best_log_begin(session.seed, start);
     const int started = start_session(flow_session_options(session, practice));
     begin_practice_flow(harness.flow, session, practice, options.headless && practice);
+    harness.flow.options_on_title = options.open_options;
     if (started < 0) {
         if (options.headless) return -1;
         std::fprintf(stderr,
@@ -132,7 +145,9 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     }
     if (started == 0) {
         if (!options.headless) greet_first_start();
+        kit_allow_options(true);
         run_frames(harness, options.frames);
+        kit_allow_options(false);
     }
     kit_end();
     if (harness.diverged) return 3;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "kit/kit_scan_codes.h"
+#include "port/language.h"
 #include "shell/make_user_dir.h"
 
 namespace {
@@ -215,6 +216,7 @@ std::string read_key_line(const std::string& name, const std::string& value, Kit
         const int code = settings_key_code(words[i]);
         if (code < 0) return "unknown key '" + words[i] + "'";
         if (kit_is_hotkey(code)) return words[i] + " is a hotkey and cannot be bound";
+        if (code == KIT_OPTIONS_KEY) return words[i] + " opens the options and cannot be bound";
         codes[i] = static_cast<uint8_t>(code);
     }
     // A key gives one action: binding it here takes it from any other, and
@@ -242,9 +244,18 @@ std::string read_pad_line(const std::string& name, const std::string& value, Kit
     for (size_t i = 0; i < words.size(); ++i) {
         const int button = pad_button_named(words[i]);
         if (button < 0) return "unknown pad button '" + words[i] + "'";
+        if (button == KIT_OPTIONS_PAD_BUTTON)
+            return words[i] + " opens the options and cannot be bound";
         buttons[i] = static_cast<KitPadButton>(button);
     }
     std::copy(buttons, buttons + KIT_BINDINGS, prefs.pad[action]);
+    return "";
+}
+
+std::string read_game_line(const std::string& name, const std::string& value, KitPrefs& prefs) {
+    if (name != "language") return "unknown setting '" + name + "' (language)";
+    if (!language_from_name(lower(value), prefs.language))
+        return "language is ja or en, not '" + value + "'";
     return "";
 }
 
@@ -256,6 +267,7 @@ constexpr Section SECTIONS[] = {{"window", read_window_line},
                                 {"sound", read_sound_line},
                                 {"keys", read_key_line},
                                 {"pad", read_pad_line},
+                                {"game", read_game_line},
                                 {"practice", read_practice_line}};
 
 const char* flag(bool on) {
@@ -308,7 +320,7 @@ void parse_settings(const std::string& text, KitPrefs& prefs, std::vector<std::s
                 if (name == s.name) section = &s;
             section_known = section != nullptr;
             if (!section)
-                report("unknown section '" + line + "' (window, sound, keys, pad, practice)");
+                report("unknown section '" + line + "' (window, sound, keys, pad, game, practice)");
             continue;
         }
         if (!section_known) continue; // its header was reported
@@ -343,6 +355,8 @@ std::string settings_text(const KitPrefs& p) {
     out += "music = " + std::to_string(p.music_volume) + "\n";
     out += "effects = " + std::to_string(p.effect_volume) + "\n";
     out += std::string("mute = ") + flag(p.mute) + "\n\n";
+    out += "[game]\n# the language of the texts: ja or en\n";
+    out += std::string("language = ") + language_name(p.language) + "\n\n";
     out += "[keys]\n# up to two keys per action, separated by a comma\n";
     for (int a = 0; a < KIT_ACTION_COUNT; ++a) {
         std::string keys;

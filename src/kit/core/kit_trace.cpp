@@ -43,6 +43,10 @@ void kit_trace_enable(bool on) {
     recording = on;
 }
 
+bool kit_trace_enabled() {
+    return recording;
+}
+
 std::string kit_trace_take() {
     std::string taken;
     taken.swap(entries);

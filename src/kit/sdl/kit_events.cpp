@@ -117,6 +117,9 @@ void on_window(const SDL_WindowEvent& event) {
 }
 
 void handle(const SDL_Event& event) {
+    presses_event(event, paused());
+    // The options screen opens over the pause, which its key ends.
+    if (paused_by_key && presses_options_from_pause()) paused_by_key = false;
     switch (event.type) {
     case SDL_QUIT:
         quit_seen = true;
@@ -173,6 +176,7 @@ void events_reset() {
     paused_by_key = false;
     paused_by_focus = false;
     redraw_wanted = false;
+    presses_forget();
 }
 
 bool pump_window() {
@@ -197,12 +201,12 @@ void read_window_keys_at(uint8_t* keys, int64_t now_ms) {
     // Every action's own key comes only from the keys bound to it.
     uint8_t deliver[256];
     for (int code = 0; code < 256; ++code)
-        deliver[code] = kit_is_hotkey(code) ? 0 : static_cast<uint8_t>(code);
+        deliver[code] = kit_key_bindable(code) ? static_cast<uint8_t>(code) : 0;
     for (int action = 0; action < KIT_ACTION_COUNT; ++action)
         deliver[KIT_ACTION_CODES[action]] = 0;
     for (int action = 0; action < KIT_ACTION_COUNT; ++action)
         for (uint8_t key : kit.prefs.keys[action])
-            if (key && !kit_is_hotkey(key)) deliver[key] = KIT_ACTION_CODES[action];
+            if (kit_key_bindable(key)) deliver[key] = KIT_ACTION_CODES[action];
     for (int scancode = 0; scancode < count; ++scancode) {
         if (!state[scancode]) continue;
         const int code = direct_input_code(scancode);

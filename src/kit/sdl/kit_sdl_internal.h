@@ -34,6 +34,11 @@ void read_window_keys(uint8_t*); // keyboard and pads, as the game's scan codes
 void read_window_keys_at(uint8_t*, int64_t now_ms);
 void events_reset(); // a fresh start: not paused, no quit seen
 
+// ---- presses for the options screen (kit_presses.cpp) ----
+void presses_event(const SDL_Event& event, bool paused); // every event the window handles
+void presses_forget();
+bool presses_options_from_pause(); // the options were asked for during a pause, not yet taken
+
 // ---- pads (kit_pad.cpp) ----
 void pads_start();
 void pads_stop();
