@@ -108,6 +108,23 @@ int make_font(int size, int thickness) {
 
 } // namespace
 
+int font_of_size(int size) {
+    switch (size) {
+    case 11:
+        return font_11;
+    case 16:
+        return font_16;
+    case 28:
+        return font_28;
+    case 32:
+        return font_32;
+    case 48:
+        return font_48;
+    default:
+        return -1;
+    }
+}
+
 void format_int(char buffer[3], const char* format, int value) {
     // snprintf never writes past the size it is given; longer text is cut.
     std::snprintf(buffer, 3, format, value);

@@ -66,6 +66,8 @@ inline void play_looped(int music) {
 // ---- fonts ----
 extern int font_28, font_48, font_11, font_16;
 extern int font_32; // made by the first stage card; -1 until then
+// The font of this size in pixels among those above, or -1.
+int font_of_size(int size);
 
 // Loads every asset above except font_32, then starts the opening fade-in
 // and pauses one second.
