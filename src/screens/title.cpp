@@ -67,7 +67,8 @@ void run_title() {
     }
 
     ++title_frame;
-    if (title_frame <= PROMPT_SHOWN) kit_draw_image(368, 186, space_image, 1);
+    if (title_frame <= PROMPT_SHOWN)
+        kit_draw_image(368, 186, wording.pad_prompts ? start_prompt_image() : space_image, 1);
     if (title_frame > PROMPT_CYCLE) title_frame = 1;
 
     if (key_hold[KEY_SPACE] == 1 && !fade_done && fade_state == FADE_IDLE) {

@@ -9,6 +9,9 @@
 
 int title_image = -1;
 int space_image = -1;
+namespace {
+int start_image = -1;
+}
 int gameover_image = -1;
 int backgrounds[BACKGROUNDS];
 int mapchip_tiles[TILE_IMAGES];
@@ -108,6 +111,11 @@ int make_font(int size, int thickness) {
 
 } // namespace
 
+int start_prompt_image() {
+    if (start_image == -1) start_image = kit_load_image("image/start.png", 0);
+    return start_image;
+}
+
 int font_of_size(int size) {
     switch (size) {
     case 11:
@@ -160,6 +168,7 @@ void load_player_images() {
 }
 
 void load_assets() {
+    start_image = -1; // a new start has none yet
     load_backgrounds();
     title_image = kit_load_image("image/タイトル.png", 0);
     space_image = kit_load_image("image/space.png", 0);
