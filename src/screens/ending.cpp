@@ -6,6 +6,7 @@
 #include "screens/screens.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/wording.h"
 
 namespace {
 
@@ -19,9 +20,15 @@ constexpr int CAST_KINDS = KIND_TARGET; // the mini game's target is not in the 
 // them. -1: shown uncovered.
 constexpr int cast_cover[CAST_KINDS] = {-1, -1, -1, -1, -1, 5, -1, 5, -1, -1, -1, 4, 4, 4};
 
+// A line of the roll at its place in the words' table, scrolled up f pixels.
+void draw_line(TextId id, int f, KitColour white, int number = 0) {
+    const TextPlace& place = GAME_TEXTS[id].place;
+    kit_draw_text(place.x, place.y - f, white, font_of_size(place.size), words(id), number);
+}
+
 void draw_opening(int f, KitColour white) {
-    kit_draw_text(50, 680 - f, white, font_16, "こうして世界は救われた。");
-    kit_draw_text(50, 700 - f, white, font_16, "しかしモフタロの戦いはこれからも続く...。");
+    draw_line(TEXT_WORLD_SAVED, f, white);
+    draw_line(TEXT_FIGHT_GOES_ON, f, white);
 }
 
 // The small kinds come from the 32 x 48 sheet, 60 px apart; the large ones
@@ -39,32 +46,31 @@ void draw_cast_member(int k, int f, KitColour white) {
         y = 1410 + 80 * k - f;
     }
     kit_draw_image(x, y, image, 1);
-    kit_draw_text(150, y + 30, white, font_16, "%s", enemy_kinds[k].name);
+    kit_draw_text(150, y + 30, white, font_16, "%s", cast_name(k));
     if (!expert_mode && cast_cover[k] >= 0) kit_draw_image(x, y, effect_tiles[cast_cover[k]], 1);
 }
 
 void draw_cast(int f, KitColour white) {
-    kit_draw_text(50, 1400 - f, white, font_16, "声の出演");
-    kit_draw_text(100, 1420 - f, white, font_16, "なし");
-    kit_draw_text(50, 1480 - f, white, font_16, "登場キャラクター");
+    draw_line(TEXT_VOICE_CAST, f, white);
+    draw_line(TEXT_VOICE_CAST_NONE, f, white);
+    draw_line(TEXT_CAST, f, white);
     kit_draw_image(100, 1570 - f, player.player_tiles[1], 1);
-    kit_draw_text(150, 1600 - f, white, font_16, "モフタロ");
+    draw_line(TEXT_HERO_NAME, f, white);
     for (int k = 0; k < CAST_KINDS; ++k)
         draw_cast_member(k, f, white);
 }
 
 void draw_close(int f, KitColour white) {
-    kit_draw_text(50, 3280 - f, white, font_16, "お　わ　り");
-    kit_draw_text(50, 3300 - f, white, font_16, "最終スコア：%d", player.score);
+    draw_line(TEXT_THE_END, f, white);
+    draw_line(TEXT_FINAL_SCORE, f, white, player.score);
     if (f == SAVE_FRAME && player.score > hi_score) {
         hi_score = player.score;
         save_hi_score();
     }
     if (expert_mode)
-        kit_draw_text(50, 3320 - f, white, font_11, "やりすぎワロタ");
+        draw_line(TEXT_OVERDONE, f, white);
     else
-        kit_draw_text(50, 3320 - f, white, font_11,
-                      "タイトル画面でZとXを同時にしばらく押し続けると...");
+        draw_line(TEXT_EXPERT_HINT, f, white);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "screens/screens.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/wording.h"
 
 namespace {
 
@@ -41,9 +42,16 @@ void draw_shadowed(int x, int y, KitColour shadow, KitColour colour, int font, c
     kit_draw_text(x, y, colour, font, "%s", text);
 }
 
+// A text at its place in the words' table; an empty one is not drawn.
+void draw_words(TextId id, KitColour shadow, KitColour colour) {
+    const TextPlace& place = GAME_TEXTS[id].place;
+    if (*words(id))
+        draw_shadowed(place.x, place.y, shadow, colour, font_of_size(place.size), words(id));
+}
+
 void draw_final_score() {
     const KitColour grey = kit_colour(30, 30, 30);
-    draw_shadowed(250, 240, grey, kit_colour(255, 255, 255), font_28, "最終スコア");
+    draw_words(TEXT_FINAL_SCORE_LABEL, grey, kit_colour(255, 255, 255));
     char digits[16];
     std::snprintf(digits, sizeof digits, "%d", player.score);
     draw_shadowed(350, 280, kit_colour(50, 30, 30), kit_colour(255, 0, 0), font_48, digits);
@@ -52,10 +60,12 @@ void draw_final_score() {
 void draw_menu() {
     const KitColour grey = kit_colour(30, 30, 30);
     const KitColour white = kit_colour(255, 255, 255);
-    draw_shadowed(50, 400, grey, white, font_28, "もっかいやる");
-    draw_shadowed(95, 387, grey, white, font_11, "コンティニュー");
-    draw_shadowed(420, 400, grey, white, font_28, "もうやんない");
-    draw_shadowed(465, 387, grey, white, font_11, "タイトルに戻る");
+    draw_words(TEXT_CONTINUE, grey, white);
+    draw_words(TEXT_CONTINUE_SMALL, grey, white);
+    draw_words(TEXT_TO_TITLE, grey, white);
+    draw_words(TEXT_TO_TITLE_SMALL, grey, white);
+    // The game as it always was names no keys here; other wordings do.
+    draw_words(TEXT_GAME_OVER_HINT, grey, white);
     draw_menu_actor(menu_actors[0]);
 }
 

@@ -5,6 +5,7 @@
 #include "screens/screens.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/wording.h"
 
 namespace {
 
@@ -16,18 +17,23 @@ constexpr int EXPERT_HOLD = 200;
 // Down and Z held longer than this switch both modes off.
 constexpr int MODES_OFF_HOLD = 5;
 
+void draw_words(TextId id, KitColour colour) {
+    const TextPlace& place = GAME_TEXTS[id].place;
+    kit_draw_text(place.x, place.y, colour, font_of_size(place.size), "%s", words(id));
+}
+
 void draw_mode_captions() {
     const KitColour red = kit_colour(255, 0, 0);
     const KitColour black = kit_colour(0, 0, 0);
     if (mini_game) {
-        kit_draw_text(380, 130, red, font_11, "ミニゲーム");
-        kit_draw_text(400, 145, red, font_16, "的当");
+        draw_words(TEXT_MINI_GAME_CAPTION, red);
+        draw_words(TEXT_MINI_GAME_NAME, red);
     } else if (expert_mode) {
         kit_draw_text(450, 130, red, font_48, "EXPERT");
     } else {
         return;
     }
-    kit_draw_text(400, 220, black, font_16, "↓とZ同時押しで解除");
+    draw_words(TEXT_MODES_OFF, black);
 }
 
 // A mode switch always starts the next game afresh with the kick.
@@ -61,7 +67,8 @@ void run_title() {
     }
 
     ++title_frame;
-    if (title_frame <= PROMPT_SHOWN) kit_draw_image(368, 186, space_image, 1);
+    if (title_frame <= PROMPT_SHOWN)
+        kit_draw_image(368, 186, wording.pad_prompts ? start_prompt_image() : space_image, 1);
     if (title_frame > PROMPT_CYCLE) title_frame = 1;
 
     if (key_hold[KEY_SPACE] == 1 && !fade_done && fade_state == FADE_IDLE) {

@@ -9,6 +9,9 @@
 
 int title_image = -1;
 int space_image = -1;
+namespace {
+int start_image = -1;
+}
 int gameover_image = -1;
 int backgrounds[BACKGROUNDS];
 int mapchip_tiles[TILE_IMAGES];
@@ -108,6 +111,28 @@ int make_font(int size, int thickness) {
 
 } // namespace
 
+int start_prompt_image() {
+    if (start_image == -1) start_image = kit_load_image("image/start.png", 0);
+    return start_image;
+}
+
+int font_of_size(int size) {
+    switch (size) {
+    case 11:
+        return font_11;
+    case 16:
+        return font_16;
+    case 28:
+        return font_28;
+    case 32:
+        return font_32;
+    case 48:
+        return font_48;
+    default:
+        return -1;
+    }
+}
+
 void format_int(char buffer[3], const char* format, int value) {
     // snprintf never writes past the size it is given; longer text is cut.
     std::snprintf(buffer, 3, format, value);
@@ -143,6 +168,7 @@ void load_player_images() {
 }
 
 void load_assets() {
+    start_image = -1; // a new start has none yet
     load_backgrounds();
     title_image = kit_load_image("image/タイトル.png", 0);
     space_image = kit_load_image("image/space.png", 0);

@@ -20,6 +20,10 @@ extern int queue_end_tiles[4];   // 80 x 80 figure at the end of the stage-card 
 extern int gate_tiles[2];        // 48 x 96 left and right half of the gate
 extern int effect_tiles[64];     // 64 x 64 slash, shot and cast covers
 // The player's own sheets (player_tiles, ...) live in PlayerState.
+// "image/start.png", the start prompt naming the pad's button: loaded the
+// first time a pad was used last, so a run with the keyboard loads what it
+// always did.
+int start_prompt_image();
 
 // ---- backgrounds: the full-screen picture a scene draws first ----
 // Which scene draws which picture. Those between the fourth stage's and the
@@ -66,6 +70,8 @@ inline void play_looped(int music) {
 // ---- fonts ----
 extern int font_28, font_48, font_11, font_16;
 extern int font_32; // made by the first stage card; -1 until then
+// The font of this size in pixels among those above, or -1.
+int font_of_size(int size);
 
 // Loads every asset above except font_32, then starts the opening fade-in
 // and pauses one second.

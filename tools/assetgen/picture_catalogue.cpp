@@ -15,6 +15,7 @@ std::vector<SheetEntry> picture_list() {
     return {
         {"image/タイトル.png", "TITLE", make_title_picture(), 0, 0},
         {"image/space.png", "SPACE", make_space_prompt(), 0, 0},
+        {"image/start.png", "START", make_start_prompt(), 0, 0},
         {"image/gameover.png", "GAMEOVER", make_gameover_picture(), 0, 0},
         {"image/mapchip.png", "MAPCHIP", make_mapchip_sheet(), TILE_SIZE, TILE_SIZE},
         {"image/enemy01.png", "ENEMY01", make_enemy01_sheet(), 32, 48},

@@ -17,6 +17,7 @@ Image make_queue_end_sheet(); // 4 tiles of 80 x 80
 Image make_gate_sheet();      // 2 tiles of 48 x 96
 Image make_title_picture();   // 640 x 480
 Image make_space_prompt();
+Image make_start_prompt();         // the same prompt when a pad was used last
 Image make_gameover_picture();     // 640 x 480, transparent around the lettering
 Image make_background(int number); // 640 x 480, number 1..20
 // The same background at 320 x 240, before its pixels are doubled.

@@ -71,12 +71,24 @@ Image make_title_picture() {
     return scaled(half, 2);
 }
 
-Image make_space_prompt() {
+namespace {
+
+Image prompt(const char* text) {
     Image t(256, 24);
-    draw_small_text(t, 3, 4, "PUSH SPACE KEY", pal::red, 2);
+    draw_small_text(t, 3, 4, text, pal::red, 2);
     outline(t, pal::white);
     outline(t, pal::ink);
     return t;
+}
+
+} // namespace
+
+Image make_space_prompt() {
+    return prompt("PUSH SPACE KEY");
+}
+
+Image make_start_prompt() {
+    return prompt("PUSH START");
 }
 
 Image make_gameover_picture() {
