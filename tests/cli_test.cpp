@@ -177,6 +177,7 @@ TEST(Cli, BadOptionsStopWithAReason) {
         {{"--fly"}, "unknown option"},
         {{"--language", "fr"}, "--language needs ja or en, not 'fr'"},
         {{"--language"}, "needs a value"},
+        {{"--prompts", "mouse"}, "--prompts needs keys or pad, not 'mouse'"},
         {{"--headless", "--data-dir", "/nonexistent/folder"}, "data folder"},
     };
     for (const auto& c : cases) {
@@ -189,6 +190,7 @@ TEST(Cli, BadOptionsStopWithAReason) {
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
     EXPECT_NE(help.out.find("--language LANG"), std::string::npos);
     EXPECT_NE(help.out.find("--options"), std::string::npos);
+    EXPECT_NE(help.out.find("--prompts WHAT"), std::string::npos);
     EXPECT_EQ(run_nupurika({"--version"}).out.rfind("nupurika ", 0), 0u);
 }
 

@@ -96,6 +96,8 @@ constexpr const char* USAGE_HEAD =
     "  --options             open the options screen once the title shows\n"
     "  --language LANG       ja or en: the language of the texts (a window's default\n"
     "                        follows the locale; a headless run's is ja)\n"
+    "  --prompts WHAT        keys or pad: what the prompts name (a window's follow\n"
+    "                        the device pressed last; a headless run's name keys)\n"
     "  --reset-settings      put the default settings back (the old file is kept)\n"
     "  --help, --version\n"
     "\n"
@@ -179,6 +181,14 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.scale_given = true;
+            ++i;
+        } else if (arg == "--prompts") {
+            if (!need_value()) return false;
+            if (std::string(value) != "keys" && std::string(value) != "pad") {
+                error = "--prompts needs keys or pad, not '" + std::string(value) + "'";
+                return false;
+            }
+            o.pad_prompts = std::string(value) == "pad";
             ++i;
         } else if (arg == "--language") {
             if (!need_value()) return false;

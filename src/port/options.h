@@ -46,6 +46,7 @@ struct Options {
     bool open_options = false; // the options screen over the title
     bool language_given = false;
     KitLanguage language = KitLanguage::ja;
+    bool pad_prompts = false; // --prompts pad
     bool reset_settings = false;
     bool help = false;
     bool version = false;

@@ -5,6 +5,7 @@
 #include "player/player_state.h"
 #include "port/best_replay_log.h"
 #include "port/practice_times.h"
+#include "port/wording_choice.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 
@@ -125,6 +126,7 @@ void begin_practice_flow(PracticeFlow& flow, const SessionOptions& game,
 FrameEnd run_flow_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hooks,
                         const std::vector<KitClockShift>* clock, bool& run_ended) {
     run_ended = false;
+    follow_player_wording(flow.pad_prompts);
     FrameEnd end;
     switch (flow.mode) {
     case FlowMode::PRACTICE:

@@ -27,6 +27,7 @@ struct PracticeFlow {
     PracticeMenu menu;
     OptionsScreen options;         // opened after a frame, run before the next one
     bool options_on_title = false; // --options: opened once the title has faded in
+    bool pad_prompts = false;      // --prompts pad: prompts name the pad's buttons
 };
 
 // The session options for the program's start: the game's, or the stage's

@@ -136,6 +136,7 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     const int started = start_session(flow_session_options(session, practice));
     begin_practice_flow(harness.flow, session, practice, options.headless && practice);
     harness.flow.options_on_title = options.open_options;
+    harness.flow.pad_prompts = options.pad_prompts;
     if (started < 0) {
         if (options.headless) return -1;
         std::fprintf(stderr,

@@ -263,12 +263,9 @@ struct Section {
     const char* name;
     LineReader read;
 };
-constexpr Section SECTIONS[] = {{"window", read_window_line},
-                                {"sound", read_sound_line},
-                                {"keys", read_key_line},
-                                {"pad", read_pad_line},
-                                {"game", read_game_line},
-                                {"practice", read_practice_line}};
+constexpr Section SECTIONS[] = {{"window", read_window_line}, {"sound", read_sound_line},
+                                {"keys", read_key_line},      {"pad", read_pad_line},
+                                {"game", read_game_line},     {"practice", read_practice_line}};
 
 const char* flag(bool on) {
     return on ? "yes" : "no";

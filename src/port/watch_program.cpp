@@ -16,6 +16,7 @@
 #include "port/quiet_frames.h"
 #include "port/watch_bar.h"
 #include "port/watch_player.h"
+#include "port/wording_choice.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -127,6 +128,7 @@ int watch_in_window(WatchView& v, const std::string& path) {
     auto next_tick = clock::now();
     for (;;) {
         if (!read_controls(v)) break;
+        follow_player_wording(false);
         bool shown = false;
         if (v.rewinding) {
             // Back one frame a tick, the game's own picture of each.
@@ -183,6 +185,7 @@ SessionOptions watch_session(const Options& options) {
 
 // The watch of a run already opened, to its end or until the player stops it.
 int watch_opened(WatchView& v, const Options& options, const std::string& name) {
+    follow_player_wording(options.pad_prompts);
     const int status =
         options.headless ? watch_headless(v, name, options) : watch_in_window(v, name);
     kit_show_watch_bar(nullptr);

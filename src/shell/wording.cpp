@@ -5,17 +5,17 @@
 Wording wording;
 
 // Boxes follow each screen's layout: the title's captions run to the right
-// edge above the best score; the game-over labels sit over their choices,
+// edge of its panel (x 626), above the best score; the game-over labels sit over their choices,
 // which share the bottom row with the cursor figure under "continue"; the
 // ending's lines run from their left margin to the right edge.
 const GameText GAME_TEXTS[TEXT_COUNT] = {
-    {"ミニゲーム", "MINI GAME", nullptr, nullptr, {380, 130, 260, 15, 11}},
-    {"的当", "Target Shooting", nullptr, nullptr, {400, 145, 240, 22, 16}},
+    {"ミニゲーム", "MINI GAME", nullptr, nullptr, {380, 130, 246, 15, 11}},
+    {"的当", "Target Shooting", nullptr, nullptr, {400, 145, 226, 22, 16}},
     {"↓とZ同時押しで解除",
      "↓ + Z: back to normal",
      "↓とBボタン同時押しで解除",
      "↓ + B: back to normal",
-     {400, 220, 240, 20, 16}},
+     {400, 220, 226, 20, 16}},
     {"最終スコア", "FINAL SCORE", nullptr, nullptr, {250, 240, 390, 38, 28}},
     {"もっかいやる", "One more go", nullptr, nullptr, {50, 400, 340, 38, 28}},
     {"コンティニュー", "CONTINUE", nullptr, nullptr, {95, 387, 250, 15, 11}},
