@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kit/kit_port.h"
+#include "kit/sdl/kit_words.h"
 #include "port/language.h"
 #include "port/options_menu.h"
 #include "port/options_text.h"
@@ -205,23 +206,40 @@ TEST(OptionsMenu, AResetAsksFirstAndNoLeavesEverything) {
     EXPECT_EQ(run.menu.note, options_text(OptionsText::RESET_DONE, KitLanguage::en));
 }
 
+// The options screen's texts and the window's words alike.
 TEST(OptionsText, EveryTextHasBothFormsAndEachArgumentFindsItsPlace) {
-    for (int id = 0; id < static_cast<int>(OptionsText::COUNT); ++id) {
-        const OptionsTextForms& forms = OPTIONS_TEXTS[id];
-        ASSERT_TRUE(forms.ja && *forms.ja) << id;
-        ASSERT_TRUE(forms.en && *forms.en) << id;
-        // The same places to fill in both.
-        auto places = [](const std::string& s) {
-            int n = 0;
-            for (size_t at = s.find("%s"); at != std::string::npos; at = s.find("%s", at + 2))
-                ++n;
-            return n;
-        };
-        EXPECT_EQ(places(forms.ja), places(forms.en)) << forms.en;
-    }
+    const struct {
+        const KitTextForms* forms;
+        int count;
+    } tables[] = {{OPTIONS_TEXTS, static_cast<int>(OptionsText::COUNT)},
+                  {KIT_WORDS, static_cast<int>(KitWord::COUNT)}};
+    for (const auto& table : tables)
+        for (int id = 0; id < table.count; ++id) {
+            const KitTextForms& forms = table.forms[id];
+            ASSERT_TRUE(forms.ja && *forms.ja) << id;
+            ASSERT_TRUE(forms.en && *forms.en) << id;
+            // The same places to fill in both.
+            auto places = [](const std::string& s) {
+                int n = 0;
+                for (size_t at = s.find("%s"); at != std::string::npos; at = s.find("%s", at + 2))
+                    ++n;
+                return n;
+            };
+            EXPECT_EQ(places(forms.ja), places(forms.en)) << forms.en;
+        }
     EXPECT_EQ(options_text(OptionsText::HINT_LIST, KitLanguage::en, {"a", "b", "c", "d"}),
               "a: choose  b: change  c: OK  d: back");
     EXPECT_EQ(options_text(OptionsText::TITLE, KitLanguage::ja), "オプション");
+    // The window's words follow the settings' language.
+    const KitPrefs kept = kit_prefs();
+    KitPrefs prefs = kept;
+    prefs.language = KitLanguage::en;
+    kit_set_prefs(prefs);
+    EXPECT_EQ(kit_word(KitWord::VOLUME, {"70"}), "Volume 70%");
+    prefs.language = KitLanguage::ja;
+    kit_set_prefs(prefs);
+    EXPECT_EQ(kit_word(KitWord::VOLUME, {"70"}), "音量 70%");
+    kit_set_prefs(kept);
 }
 
 TEST(Language, TheLocaleChoosesJapaneseOnlyWhenItIsJapanese) {

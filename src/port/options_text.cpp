@@ -1,7 +1,7 @@
 #include "port/options_text.h"
 
 // In the game's own casual voice; the English ones fit the same boxes.
-const OptionsTextForms OPTIONS_TEXTS[static_cast<int>(OptionsText::COUNT)] = {
+const KitTextForms OPTIONS_TEXTS[static_cast<int>(OptionsText::COUNT)] = {
     {"オプション", "OPTIONS"},
     {"ぜんたいの音量", "Master volume"},
     {"音楽の音量", "Music volume"},
@@ -47,23 +47,12 @@ const OptionsTextForms OPTIONS_TEXTS[static_cast<int>(OptionsText::COUNT)] = {
     {"%sは練習モードが使うので使えません", "%s is kept for practice and cannot be bound"},
     {"「%s」と入れかえました", "Swapped with \"%s\""},
     {"はじめの設定に戻しました", "Every setting is back to its default"},
+    {"オプション: %sキー / パッドの%sボタン", "Options: the %s key or the pad's %s button"},
 };
 
 std::string options_text(OptionsText id, KitLanguage language,
                          std::initializer_list<std::string> args) {
-    const OptionsTextForms& forms = OPTIONS_TEXTS[static_cast<int>(id)];
-    const std::string text = language == KitLanguage::en ? forms.en : forms.ja;
-    std::string out;
-    const std::string* arg = args.begin();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "%s") == 0 && arg != args.end()) {
-            out += *arg++;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return kit_text_in(OPTIONS_TEXTS[static_cast<int>(id)], language, args);
 }
 
 OptionsText action_text(int action) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/kit_port.h"
+#include "kit/kit_text_forms.h"
 
 enum class OptionsText {
     TITLE,
@@ -52,14 +53,11 @@ enum class OptionsText {
     PORT_BUTTON_REFUSED,
     SWAPPED,
     RESET_DONE,
+    GREETING, // the first start's notice: the options key's name, then the pad button's
     COUNT
 };
 
-struct OptionsTextForms {
-    const char* ja;
-    const char* en;
-};
-extern const OptionsTextForms OPTIONS_TEXTS[static_cast<int>(OptionsText::COUNT)];
+extern const KitTextForms OPTIONS_TEXTS[static_cast<int>(OptionsText::COUNT)];
 
 // The text in the language given, each %s in it replaced by the next of args.
 std::string options_text(OptionsText id, KitLanguage language,

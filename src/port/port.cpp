@@ -8,6 +8,7 @@
 
 #include "kit/kit_port.h"
 #include "port/language.h"
+#include "port/options_text.h"
 #include "port/settings.h"
 #include "port/user_dirs.h"
 #include "shell/make_user_dir.h"
@@ -113,8 +114,8 @@ void greet_first_start() {
     if (!first_start) return;
     first_start = false;
     constexpr int GREETING_MS = 3000;
-    const std::string text = std::string("オプション: ") + KIT_OPTIONS_KEY_NAME +
-                             "キー / パッドの" + KIT_OPTIONS_PAD_NAME + "ボタン";
+    const std::string text = options_text(OptionsText::GREETING, port_language(),
+                                          {KIT_OPTIONS_KEY_NAME, KIT_OPTIONS_PAD_NAME});
     kit_show_notice(text.c_str(), GREETING_MS);
     // The file marks the start as no longer the first.
     save_settings(settings_path(), file_prefs);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kit/sdl/kit_sdl_internal.h"
+#include "kit/sdl/kit_words.h"
 
 namespace {
 constexpr int VOLUME_STEP = 10;
@@ -36,14 +37,15 @@ void step_volume(int step) {
     kit.prefs.master_volume = std::clamp(kit.prefs.master_volume + step, 0, 100);
     kit.prefs.mute = false;
     prefs_changed();
-    overlay_notice("音量 " + std::to_string(kit.prefs.master_volume) + "%");
+    overlay_notice(kit_word(KitWord::VOLUME, {std::to_string(kit.prefs.master_volume)}));
 }
 
 void toggle_mute() {
     kit.prefs.mute = !kit.prefs.mute;
     prefs_changed();
-    overlay_notice(kit.prefs.mute ? "ミュート"
-                                  : "音量 " + std::to_string(kit.prefs.master_volume) + "%");
+    overlay_notice(kit.prefs.mute
+                       ? kit_word(KitWord::MUTED)
+                       : kit_word(KitWord::VOLUME, {std::to_string(kit.prefs.master_volume)}));
 }
 
 void take_screenshot() {
@@ -51,7 +53,7 @@ void take_screenshot() {
     if (path.empty() || kit_save_screenshot(path.c_str()) != 0) {
         std::fprintf(stderr, "nupurika: cannot write a screenshot%s%s\n",
                      path.empty() ? "" : " to ", path.c_str());
-        overlay_notice("スクリーンショットを保存できません");
+        overlay_notice(kit_word(KitWord::NO_SHOT));
         return;
     }
     std::printf("%s\n", path.c_str());

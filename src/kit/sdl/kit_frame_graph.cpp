@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "kit/sdl/kit_sdl_internal.h"
+#include "kit/sdl/kit_words.h"
 
 namespace {
 constexpr int64_t SPAN_US = 33333; // the graph's height: two frames
@@ -15,6 +16,7 @@ constexpr int GRAPH_H = 60; // in picture pixels, scaled with the picture
 bool shown = false;
 SDL_Texture* late_label = nullptr;
 long late_label_count = -1;
+KitLanguage late_label_language = KitLanguage::ja;
 int late_label_size = 0, late_label_w = 0, late_label_h = 0;
 
 void release() {
@@ -25,15 +27,20 @@ void release() {
 
 // The label "17 ms 超 N" for this count and size, made when it changes.
 SDL_Texture* late_texture(SDL_Renderer* renderer, long late, int size) {
-    if (late_label && late == late_label_count && size == late_label_size) return late_label;
+    const KitLanguage language = kit.prefs.language;
+    if (late_label && late == late_label_count && size == late_label_size &&
+        language == late_label_language)
+        return late_label;
     release();
-    SDL_Surface* surface = render_overlay_text("17 ms 超 " + std::to_string(late) + " 回", size);
+    SDL_Surface* surface =
+        render_overlay_text(kit_word(KitWord::LATE, {std::to_string(late)}), size);
     if (!surface) return nullptr;
     late_label = SDL_CreateTextureFromSurface(renderer, surface);
     late_label_w = surface->w;
     late_label_h = surface->h;
     SDL_FreeSurface(surface);
     late_label_count = late;
+    late_label_language = language;
     late_label_size = size;
     return late_label;
 }

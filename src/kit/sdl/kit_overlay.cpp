@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "kit/sdl/kit_sdl_internal.h"
+#include "kit/sdl/kit_words.h"
 
 void overlay_label_forget(OverlayLabel& label) {
     if (label.texture) SDL_DestroyTexture(label.texture);
@@ -75,7 +76,7 @@ void overlay_draw(SDL_Renderer* renderer, const SDL_Rect& picture, bool paused) 
     if (paused) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 140);
         SDL_RenderFillRect(renderer, &picture);
-        pause_label.text = "一時停止";
+        pause_label.text = kit_word(KitWord::PAUSED);
         const int size = std::max(picture.h / 10, 16);
         overlay_label_texture(renderer, pause_label, size);
         draw_label(renderer, pause_label, size, picture.x + (picture.w - pause_label.w) / 2,

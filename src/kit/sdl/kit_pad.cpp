@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "kit/sdl/kit_sdl_internal.h"
+#include "kit/sdl/kit_words.h"
 
 namespace {
 constexpr int MAX_PADS = 8;
@@ -132,7 +133,7 @@ void pad_added(int device_index) {
         if (!pad.controller) return;
         pad.id = id;
         std::fill(pad.down_since, pad.down_since + PAD_BUTTON_COUNT, -1);
-        overlay_notice("パッド接続: " + pad_name(pad.controller));
+        overlay_notice(kit_word(KitWord::PAD_IN, {pad_name(pad.controller)}));
         return;
     }
 }
@@ -140,7 +141,7 @@ void pad_added(int device_index) {
 void pad_removed(int instance_id) {
     for (Pad& pad : pads) {
         if (!pad.controller || pad.id != instance_id) continue;
-        overlay_notice("パッド取り外し: " + pad_name(pad.controller));
+        overlay_notice(kit_word(KitWord::PAD_OUT, {pad_name(pad.controller)}));
         SDL_GameControllerClose(pad.controller);
         pad = Pad{};
     }
