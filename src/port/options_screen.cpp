@@ -67,10 +67,10 @@ bool run_options_frame(OptionsScreen& screen, const KitPress* presses, int count
     return kit_pace_held_frame();
 }
 
-bool run_window_options_frame(OptionsScreen& screen) {
+bool run_window_options_frame(OptionsScreen& screen, bool pad_hints_asked) {
     KitPress presses[32];
     const int count = kit_take_presses(presses, static_cast<int>(std::size(presses)));
     // The options key pressed here again opens nothing more.
     kit_take_options_request(nullptr);
-    return run_options_frame(screen, presses, count, kit_last_input_from_pad());
+    return run_options_frame(screen, presses, count, pad_hints_asked || kit_last_input_from_pad());
 }

@@ -23,5 +23,6 @@ void open_options(OptionsScreen& screen);
 // pad's buttons. False once the window was closed.
 bool run_options_frame(OptionsScreen& screen, const KitPress* presses, int count, bool pad_hints);
 
-// The same with the window's presses since the last frame.
-bool run_window_options_frame(OptionsScreen& screen);
+// The same with the window's presses since the last frame; its hints name
+// the pad's buttons when a pad was pressed last, or when asked (--prompts pad).
+bool run_window_options_frame(OptionsScreen& screen, bool pad_hints_asked = false);

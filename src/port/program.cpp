@@ -81,7 +81,7 @@ void run_frames(Harness& harness, long last_frame) {
         // where recordings number the game's frames; a headless run, which
         // has no presses to close it, shows it for the rest of the run.
         while (harness.flow.options.open) {
-            if (!run_window_options_frame(harness.flow.options)) return;
+            if (!run_window_options_frame(harness.flow.options, harness.flow.pad_prompts)) return;
             if (!harness.options.headless) continue;
             harness.frame = frame;
             harness.after_present();
