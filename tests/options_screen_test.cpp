@@ -115,11 +115,13 @@ TEST(OptionsScreen, ChangesAreWrittenToSettingsAndReadBackAtTheNextStart) {
         ASSERT_TRUE(
             run_options_frame(screen, presses.data(), static_cast<int>(presses.size()), false));
     };
-    // Master down once; the language to English; jump on C from the keys' page.
+    // Master down once; the language to English; the ghost off; jump on C
+    // from the keys' page.
     frame({SCAN_LEFT});
     for (int row = 0; row < 7; ++row)
         frame({SCAN_DOWN});
     frame({SCAN_RIGHT});
+    frame({SCAN_DOWN, SCAN_RIGHT});
     frame({SCAN_DOWN, SCAN_Z}); // the keys' page
     for (int row = 0; row < KIT_JUMP; ++row)
         frame({SCAN_DOWN});
@@ -130,11 +132,13 @@ TEST(OptionsScreen, ChangesAreWrittenToSettingsAndReadBackAtTheNextStart) {
     const KitPrefs chosen = kit_prefs();
     EXPECT_EQ(chosen.master_volume, 90);
     EXPECT_EQ(chosen.language, KitLanguage::en);
+    EXPECT_FALSE(chosen.ghost);
     EXPECT_EQ(chosen.keys[KIT_JUMP][0], SCAN_C);
 
     const std::string text = read_file(settings_path());
     EXPECT_NE(text.find("master = 90\n"), std::string::npos) << text;
     EXPECT_NE(text.find("language = en\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ghost = off\n"), std::string::npos) << text;
     EXPECT_NE(text.find("jump = C\n"), std::string::npos) << text;
     // The next start reads them back.
     kit_set_prefs(KitPrefs{});

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int PANEL_LEFT = 70, PANEL_TOP = 20, PANEL_RIGHT = 570, PANEL_BOTTOM = 465;
-constexpr int ROW_TOP = 78, ROW_HEIGHT = 27;
+constexpr int ROW_TOP = 78, ROW_HEIGHT = 25; // thirteen rows clear the note and hints below
 constexpr int CURSOR_X = 95, LABEL_X = 120, VALUE_X = 360;
 constexpr int NOTE_Y = 404, HINT_Y = 428, HINT2_Y = 445;
 
@@ -41,7 +41,8 @@ std::string scale_text(KitScale scale, const KitPrefs& prefs) {
 constexpr OptionsText MAIN_LABELS[OPTIONS_MAIN_ROWS] = {
     OptionsText::MASTER, OptionsText::MUSIC,      OptionsText::EFFECTS, OptionsText::MUTE,
     OptionsText::SCALE,  OptionsText::FULLSCREEN, OptionsText::VSYNC,   OptionsText::LANGUAGE,
-    OptionsText::KEYS,   OptionsText::PAD,        OptionsText::RESET,   OptionsText::BACK};
+    OptionsText::GHOST,  OptionsText::KEYS,       OptionsText::PAD,     OptionsText::RESET,
+    OptionsText::BACK};
 
 std::string main_value(int row, const KitPrefs& prefs) {
     switch (static_cast<OptionsRow>(row)) {
@@ -59,6 +60,8 @@ std::string main_value(int row, const KitPrefs& prefs) {
         return on_off(prefs.fullscreen, prefs);
     case OptionsRow::VSYNC:
         return on_off(prefs.vsync, prefs);
+    case OptionsRow::GHOST:
+        return on_off(prefs.ghost, prefs);
     case OptionsRow::LANGUAGE:
         return text(prefs.language == KitLanguage::en ? OptionsText::ENGLISH
                                                       : OptionsText::JAPANESE,

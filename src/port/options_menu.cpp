@@ -160,10 +160,13 @@ OptionsStep change_main_row(OptionsMenu& menu, Intent intent, KitPrefs& prefs) {
         prefs.scale = next_scale(prefs.scale, intent == Intent::LEFT ? -1 : 1);
         return toggled;
     case OptionsRow::FULLSCREEN:
-    case OptionsRow::VSYNC: {
+    case OptionsRow::VSYNC:
+    case OptionsRow::GHOST: {
         if (!change && !choose) return {};
-        bool& flag =
-            menu.row == static_cast<int>(OptionsRow::VSYNC) ? prefs.vsync : prefs.fullscreen;
+        const OptionsRow row = static_cast<OptionsRow>(menu.row);
+        bool& flag = row == OptionsRow::VSYNC   ? prefs.vsync
+                     : row == OptionsRow::GHOST ? prefs.ghost
+                                                : prefs.fullscreen;
         flag = !flag;
         return toggled;
     }

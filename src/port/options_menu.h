@@ -22,6 +22,7 @@ enum class OptionsRow {
     FULLSCREEN,
     VSYNC,
     LANGUAGE,
+    GHOST, // practice's ghost on or off
     KEYS,
     PAD,
     RESET,

@@ -11,6 +11,7 @@ const KitTextForms OPTIONS_TEXTS[static_cast<int>(OptionsText::COUNT)] = {
     {"フルスクリーン", "Fullscreen"},
     {"垂直同期", "Vsync"},
     {"言語", "Language"},
+    {"練習のゴースト", "Practice ghost"},
     {"キーの設定", "Keyboard"},
     {"パッドの設定", "Pad"},
     {"はじめの設定に戻す", "Reset to defaults"},

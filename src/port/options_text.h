@@ -18,6 +18,7 @@ enum class OptionsText {
     FULLSCREEN,
     VSYNC,
     LANGUAGE,
+    GHOST,
     KEYS,
     PAD,
     RESET,

@@ -40,6 +40,7 @@ void save_changes() {
     if (now.mute != kit_before.mute) file_prefs.mute = now.mute;
     if (now.vsync != kit_before.vsync) file_prefs.vsync = now.vsync;
     if (now.language != kit_before.language) file_prefs.language = now.language;
+    if (now.ghost != kit_before.ghost) file_prefs.ghost = now.ghost;
     if (!std::equal(&now.keys[0][0], &now.keys[0][0] + sizeof now.keys, &kit_before.keys[0][0]))
         std::copy(&now.keys[0][0], &now.keys[0][0] + sizeof now.keys, &file_prefs.keys[0][0]);
     if (!std::equal(&now.pad[0][0], &now.pad[0][0] + std::size(now.pad) * KIT_BINDINGS,
