@@ -616,6 +616,10 @@ TEST_F(WindowTest, OptionsByTheKeyboardAloneChangeASettingWhileTheGameWaits) {
     pause_for(0.5);
     EXPECT_EQ(frames(), paused_at);
     xdo("keyup Escape");
+    // Closed, it gives back the pause it opened over; P goes on.
+    pause_for(0.5);
+    EXPECT_EQ(frames(), paused_at) << "closing the options did not give back the pause";
+    xdo("key p");
     ASSERT_TRUE(eventually([&] { return frames() > paused_at + 20; }));
     EXPECT_EQ(stop_game(), 0);
     EXPECT_NE(settings().find("effects = 90\n"), std::string::npos) << settings();

@@ -207,6 +207,9 @@ bool kit_last_input_from_pad();
 // from_pause tells whether the game was paused then (the press ends the
 // pause, so the options screen can open over it).
 bool kit_take_options_request(bool* from_pause);
+// Pauses the window as its pause key does, from the next handling of its
+// events (the options screen, closed, gives back the pause it opened over).
+void kit_pause_window();
 // Whether the port opens the options screen at all (off until asked): where
 // it does not, the options key leaves a pause alone.
 void kit_allow_options(bool allowed);

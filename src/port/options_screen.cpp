@@ -15,6 +15,11 @@ void close_options(OptionsScreen& screen) {
     kit_set_brightness(screen.brightness[0], screen.brightness[1], screen.brightness[2]);
     kit_trace_enable(screen.tracing);
     kit_hold_clock(false);
+    // Back into the pause it opened over before any frame of the game runs.
+    if (screen.over_pause) {
+        kit_pause_window();
+        kit_pump_messages();
+    }
 }
 
 void apply(OptionsScreen& screen, const KitPress& press) {
@@ -38,9 +43,10 @@ bool player_holds_a_key() {
 
 } // namespace
 
-void open_options(OptionsScreen& screen) {
+void open_options(OptionsScreen& screen, bool over_pause) {
     screen = OptionsScreen{};
     screen.open = true;
+    screen.over_pause = over_pause;
     kit_brightness(screen.brightness);
     screen.tracing = kit_trace_enabled();
     kit_trace_enable(false);

@@ -12,11 +12,12 @@
 struct OptionsScreen {
     bool open = false;
     OptionsMenu menu;
-    int brightness[3] = {}; // the game's, given back on closing
-    bool tracing = false;   // the game's frame trace, off while open
+    int brightness[3] = {};  // the game's, given back on closing
+    bool tracing = false;    // the game's frame trace, off while open
+    bool over_pause = false; // opened from a pause, which closing gives back
 };
 
-void open_options(OptionsScreen& screen);
+void open_options(OptionsScreen& screen, bool over_pause = false);
 
 // One frame of the screen with these presses: the settings changed, the
 // sounds, the picture presented and the pacing. pad_hints: the hints name the

@@ -148,6 +148,7 @@ FrameEnd run_flow_frame(PracticeFlow& flow, const uint8_t* keys, FrameHooks* hoo
         flow.options_on_title = false;
         asked = true;
     }
-    if (asked && end == FrameEnd::NEXT && (from_pause || on_title)) open_options(flow.options);
+    if (asked && end == FrameEnd::NEXT && (from_pause || on_title))
+        open_options(flow.options, from_pause);
     return end;
 }

@@ -173,6 +173,10 @@ void stay_paused() {
 }
 } // namespace
 
+void kit_pause_window() {
+    paused_by_key = true;
+}
+
 void events_reset() {
     quit_seen = false;
     paused_by_key = false;
