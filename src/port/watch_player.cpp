@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "player/player_state.h"
 #include "port/quiet_frames.h"
+#include "port/trace.h"
 #include "shell/game_state.h"
 
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
@@ -26,12 +28,38 @@ bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::
     return true;
 }
 
+bool open_practice_watch(WatchPlayer& watch, ScriptRun run, const GameSnapshot& start,
+                         SessionOptions options, std::string& error) {
+    if (!open_watch(watch, std::move(run), options, error)) return false;
+    restore_snapshot(start);
+    save_snapshot(watch.snapshots.front());
+    watch.practice = true;
+    return true;
+}
+
+namespace {
+
+// Practice gives back a life lost after the frame on which play began.
+struct PracticeLives {
+    bool on = false;
+    int32_t lives = player.lives;
+    void keep() const {
+        if (on && player.lives < lives) player.lives = lives;
+    }
+};
+
+} // namespace
+
 bool watch_step(WatchPlayer& watch) {
     if (watch.ended || watch.frame >= watch.run.last_frame) return false;
     const long frame = watch.frame + 1;
     const bool was_playing = scene == SCENE_PLAY;
+    PracticeLives lives;
+    lives.on = watch.practice && watch.stage_starts.size() > 1 && watch.stage_starts[1] < frame;
     SceneHash after_scene;
     if (run_script_frame(watch.run, frame, &after_scene) != FrameEnd::NEXT) watch.ended = true;
+    lives.keep();
+    if (watch.practice && checkpoint_at(watch.run.script, frame)) after_scene.hash = state_hash();
     watch.frame = frame;
     ++watch.played;
     if (frame <= watch.reached) return true;

@@ -29,6 +29,7 @@ struct WatchPlayer {
     RewindBuffer back;                    // frames behind the viewer, for stepping back
     long back_newest = -1;                // the frame whose state back holds newest
     long played = 0;                      // frames run, replays included: what moving costs
+    bool practice = false; // a kept practice run: lives given back, checkpoints after the frame
     std::chrono::steady_clock::duration slice_time{}; // the last slice of the pass took this long
 };
 
@@ -38,6 +39,12 @@ struct WatchPlayer {
 bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions options,
                 std::string& error);
 bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::string& error);
+
+// A kept practice run (practice_recording.h): from the state it started
+// from, played as practice plays it, a lost life given back once play has
+// begun, its checkpoints taken after the whole frame as practice takes them.
+bool open_practice_watch(WatchPlayer& watch, ScriptRun run, const GameSnapshot& start,
+                         SessionOptions options, std::string& error);
 
 // Plays the next frame, if the recording has one; false at its end.
 bool watch_step(WatchPlayer& watch);

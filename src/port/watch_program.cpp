@@ -12,6 +12,7 @@
 #include "kit/kit_port.h"
 #include "port/best_score_aside.h"
 #include "port/game_version.h"
+#include "port/practice_recording.h"
 #include "port/practice_times.h"
 #include "port/quiet_frames.h"
 #include "port/watch_bar.h"
@@ -203,7 +204,12 @@ int run_watch(const Options& options) {
     if (recorded_by_another_game(run.script, options.watch_path)) return ANOTHER_GAME_STATUS;
     kit_set_window_virtual_clock(!options.headless);
     WatchView v;
-    if (!open_watch(v.watch, std::move(run), watch_session(options), error)) {
+    // A kept practice run plays from the state it started from.
+    GameSnapshot start;
+    const bool practice = read_practice_start(options.watch_path, start);
+    if (!(practice
+              ? open_practice_watch(v.watch, std::move(run), start, watch_session(options), error)
+              : open_watch(v.watch, std::move(run), watch_session(options), error))) {
         std::fprintf(stderr, "nupurika: %s\n", error.c_str());
         kit_set_window_virtual_clock(false);
         return 2;
