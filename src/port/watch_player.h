@@ -21,6 +21,7 @@ struct WatchPlayer {
     long frame = 0;                       // the state is the one after this frame (0: the start)
     long reached = 0;                     // the furthest frame played
     std::vector<GameSnapshot> snapshots;  // [i]: after frame i * WATCH_SNAPSHOT_EVERY
+    std::vector<int> music;               // [i]: the music snapshots[i]'s game wants (kit_music)
     long mismatch = 0;                    // the first checkpoint that did not hold (0: none)
     std::vector<long> stage_starts = {0}; // frames on which play began after another scene
     bool ended = false;                   // the game ended its loop (Escape in the recording)
@@ -52,6 +53,12 @@ bool watch_step(WatchPlayer& watch);
 // Puts the game at the state after `frame` (clamped to the recording), its
 // frames played quietly: no picture, sound or trace.
 void watch_seek(WatchPlayer& watch, long frame);
+
+// Seeks to `frame` and shows that frame's own picture: the frame before it
+// is reached quietly and that frame played; then the music the game wants
+// there plays (kit_sync_music), since the quiet frames started and stopped
+// none.
+void watch_show(WatchPlayer& watch, long frame);
 
 // Goes back one frame and shows that frame's own picture: the frame before
 // it is put back and that frame played again. A frame not held in `back` is

@@ -74,10 +74,9 @@ void print_position(const WatchView& v) {
     std::fflush(stdout);
 }
 
-// The picture of the frame the seek lands on: one frame before, then that frame.
+// The picture of the frame the seek lands on, and the music it wants.
 void seek_and_show(WatchView& v, long frame) {
-    watch_seek(v.watch, frame - 1);
-    if (frame > 0) step(v);
+    watch_show(v.watch, frame);
     print_position(v);
 }
 
@@ -127,7 +126,10 @@ int watch_in_window(WatchView& v, const std::string& path) {
     using clock = std::chrono::steady_clock;
     auto next_tick = clock::now();
     for (;;) {
+        const bool was_rewinding = v.rewinding;
         if (!read_controls(v)) break;
+        // The states stepped back to may want another track than the card plays.
+        if (was_rewinding && !v.rewinding) kit_sync_music();
         bool shown = false;
         if (v.rewinding) {
             // Back one frame a tick, the game's own picture of each.
