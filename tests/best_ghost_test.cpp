@@ -165,6 +165,8 @@ TEST(BestGhost, PlaysTheStageBesideTheLiveGameAndLeavesThePlayersFilesAlone) {
     const PracticeStage one{};
 
     want_ghost(false);
+    // Both after a first session, as the stage card's font is made once a process.
+    practise(session, one, &keys, 400, {}, best.tmp);
     const Practised without = practise(session, one, &keys, 4000, {}, best.tmp).practised;
     ASSERT_TRUE(without.cleared);
     EXPECT_EQ(without.ghost_frames, 0) << "the setting is off";
