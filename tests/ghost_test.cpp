@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "ghost_support.h"
 #include "kit/kit_harness.h"
 #include "kit/kit_port.h"
 #include "player/player_state.h"
@@ -33,21 +34,7 @@ struct PlayerFolder {
     const std::string dir = make_temp_dir();
 };
 
-void want_ghost(bool on) {
-    KitPrefs prefs = kit_prefs();
-    prefs.ghost = on;
-    kit_set_prefs(prefs);
-}
-
 const PracticeStage STAGE_ONE{};
-
-struct Practised {
-    std::vector<uint64_t> hashes;   // after each frame
-    std::vector<std::string> calls; // each frame's traced kit calls
-    long ghost_frames = 0;          // frames with a ghost on show
-    long ghost_on_player = 0;       // ... where it stood on the live player's box
-    bool cleared = false;
-};
 
 // Stage 1 in practice with the keys of its replay from frame 1 to `until`
 // and none after, to its clear or `frames` frames.
@@ -57,31 +44,14 @@ Practised practise(PracticeSession& session, long until, long frames) {
     EXPECT_TRUE(load_script_run(std::string(NUPURIKA_SOURCE_DIR) + "/tests/replays/stage1.txt",
                                 replay, error))
         << error;
-    SessionOptions options;
-    options.trace = true;
-    practice_session_options(STAGE_ONE, options);
-    EXPECT_EQ(start_session(options), 0);
-    begin_practice_session(session, STAGE_ONE);
-    kit_trace_take();
-    Practised out;
     const FrameKeys none{};
-    for (long frame = 1; frame <= frames && !out.cleared; ++frame) {
-        const FrameKeys& keys =
-            frame <= until && frame <= replay.last_frame ? replay.keys[frame - 1] : none;
-        EXPECT_EQ(run_practice_frame(session, keys.data(), nullptr, nullptr, out.cleared),
-                  FrameEnd::NEXT);
-        out.hashes.push_back(state_hash());
-        out.calls.push_back(kit_trace_take());
-        const KitGhost* ghost = kit_ghost();
-        if (!ghost) continue;
-        EXPECT_EQ(scene, SCENE_PLAY) << "a ghost outside play, frame " << frame;
-        ++out.ghost_frames;
-        const KitDraw& d = ghost->draws[0];
-        out.ghost_on_player += ghost->count > 0 && d.y == player.screen_y &&
-                               (d.x == player.screen_x || d.x == player.screen_x - 32);
-    }
-    kit_feed_keys(nullptr);
-    return out;
+    return practise_stage(
+        session, STAGE_ONE,
+        [&](long frame) {
+            return (frame <= until && frame <= replay.last_frame ? replay.keys[frame - 1] : none)
+                .data();
+        },
+        frames);
 }
 
 } // namespace

@@ -225,3 +225,17 @@ bool kit_pace_held_frame();
 // traced): frames played again to show an earlier picture make no sound,
 // and the music keeps its place.
 void kit_hold_sounds(bool held);
+
+// The music: the looped sound the game's calls last started and have not
+// stopped. What they want is followed in quiet frames and while sounds are
+// held too, though those start and stop nothing, so after frames played only
+// to reach another one the card may still play another track.
+struct KitMusic {
+    int wanted = -1;  // the sound the game's calls say loops; -1: none
+    int playing = -1; // the sound the kit last started looping and has not stopped
+};
+KitMusic kit_music();
+void kit_want_music(int sound); // put back with a state the game is restored to
+// Plays the wanted music from its start when another track or none plays,
+// stopping the one that does; nothing when they are the same.
+void kit_sync_music();

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "player/player_state.h"
+#include "port/best_ghost.h"
 #include "port/game_version.h"
-#include "port/quiet_frames.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -53,11 +53,16 @@ void show(const GhostPose& pose) {
 void begin_ghost(Ghost& ghost, const PracticeStage& stage) {
     end_ghost(ghost);
     if (!kit_prefs().ghost) return;
+    ghost.stage = stage;
+    ghost.practice = PracticeRun{};
+    ghost.practice.stage = stage;
     const std::string path = practice_run_path(stage);
-    if (std::FILE* file = std::fopen(path.c_str(), "r"))
+    if (std::FILE* file = std::fopen(path.c_str(), "r")) {
         std::fclose(file);
-    else
-        return; // no run kept yet
+    } else {
+        begin_best_ghost(ghost, stage); // no practice run kept yet
+        return;
+    }
     PracticeRecording recording;
     std::string error;
     if (!read_practice_recording(path, recording, ghost.run, error)) {
@@ -66,15 +71,13 @@ void begin_ghost(Ghost& ghost, const PracticeStage& stage) {
     }
     if (recorded_by_another_game(ghost.run.script, path)) return;
     ghost.state = std::move(recording.start);
-    ghost.practice = PracticeRun{};
-    ghost.practice.stage = stage;
     ghost.on = true;
 }
 
 bool step_ghost(Ghost& ghost) {
-    const long frame = static_cast<long>(ghost.poses.size()) + 1;
-    if (!ghost.on || frame > ghost.run.last_frame) return false;
-    const QuietFrames quiet;
+    const long frame = ghost.first + static_cast<long>(ghost.poses.size()) + 1;
+    if (!ghost.on || ghost.ended || frame > ghost.run.last_frame) return false;
+    const GhostFrame quiet(ghost.files);
     save_snapshot(ghost.live);
     restore_snapshot(ghost.state);
     ghost.draws.clear();
@@ -82,8 +85,12 @@ bool step_ghost(Ghost& ghost) {
     kit_list_quiet_draws(&ghost.draws);
     run_script_frame(ghost.run, frame);
     kit_list_quiet_draws(nullptr);
-    practice_after_frame(ghost.practice);
-    ghost.poses.push_back(pose_of(ghost.draws, began_in_play));
+    // The best score's run is played as it was, lives and all, in its stage.
+    if (ghost.from_best)
+        ghost.ended = !in_practised_stage(ghost.stage);
+    else
+        practice_after_frame(ghost.practice);
+    ghost.poses.push_back(ghost.ended ? GhostPose{} : pose_of(ghost.draws, began_in_play));
     save_snapshot(ghost.state);
     restore_snapshot(ghost.live);
     return true;
@@ -91,17 +98,21 @@ bool step_ghost(Ghost& ghost) {
 
 void follow_ghost(Ghost& ghost, long frame) {
     if (!ghost.on) return;
-    while (static_cast<long>(ghost.poses.size()) < frame && step_ghost(ghost)) {
+    if (ghost.lead < 0 && scene == SCENE_PLAY) ghost.lead = frame;
+    const long own = ghost.lead < 0 ? 0 : frame - ghost.lead;
+    while (static_cast<long>(ghost.poses.size()) < own && step_ghost(ghost)) {
     }
     // Past its end the ghost has cleared the stage and is gone.
-    if (frame < 1 || frame > static_cast<long>(ghost.poses.size()))
+    if (own < 1 || own > static_cast<long>(ghost.poses.size()))
         kit_show_ghost(nullptr);
     else
-        show(ghost.poses[static_cast<size_t>(frame - 1)]);
+        show(ghost.poses[static_cast<size_t>(own - 1)]);
 }
 
 void end_ghost(Ghost& ghost) {
-    ghost.on = false;
+    ghost.on = ghost.from_best = ghost.ended = false;
+    ghost.first = ghost.lead = 0;
     ghost.poses.clear();
+    remove_ghost_files(ghost.files);
     kit_show_ghost(nullptr);
 }

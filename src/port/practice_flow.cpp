@@ -24,11 +24,7 @@ static_assert(a_pad_gives(PRACTICE_MENU_KEY) && a_pad_gives(PRACTICE_REWIND_KEY)
 // start_session gives without opening the kit and loading the assets again.
 void restart_game(const SessionOptions& options) {
     stop_all_bgm();
-    mini_game = options.mini_game;
-    reset_game_state();
-    stage = options.stage;
-    if (options.lives > 0) player.lives = options.lives;
-    player.score = options.score;
+    apply_start_options(options);
 }
 
 const uint8_t* keyboard_keys(uint8_t keys[256]) {

@@ -49,6 +49,13 @@ bool from_base64(const std::string& text, std::string& bytes) {
     return true;
 }
 
+bool practice_start_of(const std::string& text, GameSnapshot& start) {
+    const size_t line = text.find("\n# start ");
+    const size_t from = line + 9;
+    return line != std::string::npos &&
+           from_base64(text.substr(from, text.find('\n', from) - from), start.bytes);
+}
+
 } // namespace
 
 void begin_practice_recording(PracticeRecording& recording) {
@@ -112,15 +119,18 @@ bool read_practice_recording(const std::string& path, PracticeRecording& recordi
     text << in.rdbuf();
     InputScript script;
     if (!parse_input_script(text.str(), path, script, error)) return false;
-    const std::string all = text.str();
-    const size_t start = all.find("\n# start ");
-    const size_t from = start + 9;
-    if (start == std::string::npos ||
-        !from_base64(all.substr(from, all.find('\n', from) - from), recording.start.bytes)) {
+    if (!practice_start_of(text.str(), recording.start)) {
         error = path + ": no '# start' line with the state the run starts from";
         return false;
     }
     recording.frames.clear();
     make_script_run(script, run);
     return true;
+}
+
+bool read_practice_start(const std::string& path, GameSnapshot& start) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return in && practice_start_of(text.str(), start);
 }

@@ -45,3 +45,7 @@ std::string practice_recording_text(const PracticeRecording& recording, const Pr
                                     long timer_frames);
 bool read_practice_recording(const std::string& path, PracticeRecording& recording, ScriptRun& run,
                              std::string& error);
+
+// The state a kept practice run starts from, read from its file; false when
+// the file has no such line (a recording of a run from its session's start).
+bool read_practice_start(const std::string& path, GameSnapshot& start);

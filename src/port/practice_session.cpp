@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kit/kit_port.h"
+#include "player/player_state.h"
 #include "port/atomic_file.h"
 #include "port/practice_times.h"
 #include "shell/game_state.h"
@@ -67,8 +68,11 @@ void save_or_load(PracticeSession& s, bool save, bool load) {
         kit_show_notice("No state saved yet (F5 saves one)", NOTICE_MS);
         return;
     }
-    // The loaded state is where the clear may come again.
+    // The loaded state is where the clear may come again, with the lives it
+    // had: a watch of the kept run, which plays on from that state, gives
+    // back no more.
     s.run.cleared = false;
+    s.run.lives = player.lives;
     s.run.frames = s.slot_frames;
     cut_practice_recording(s.recording, s.run.frames);
     kit_show_notice("State loaded", NOTICE_MS);

@@ -19,6 +19,7 @@
 #include "port/port.h"
 #include "port/practice_flow.h"
 #include "port/save_notice.h"
+#include "port/session_start.h"
 #include "port/settings.h"
 #include "port/trace.h"
 #include "port/watch_program.h"
@@ -134,6 +135,7 @@ int start_and_run(const Options& options, Harness& harness, unsigned long seed) 
     start.mini_game = options.mini_game;
     best_log_begin(session.seed, start);
     const int started = start_session(flow_session_options(session, practice));
+    keep_session_start(); // where a ghost of hiscore.replay's run starts
     begin_practice_flow(harness.flow, session, practice, options.headless && practice);
     harness.flow.options_on_title = options.open_options;
     harness.flow.pad_prompts = options.pad_prompts;

@@ -21,6 +21,7 @@ struct WatchPlayer {
     long frame = 0;                       // the state is the one after this frame (0: the start)
     long reached = 0;                     // the furthest frame played
     std::vector<GameSnapshot> snapshots;  // [i]: after frame i * WATCH_SNAPSHOT_EVERY
+    std::vector<int> music;               // [i]: the music snapshots[i]'s game wants (kit_music)
     long mismatch = 0;                    // the first checkpoint that did not hold (0: none)
     std::vector<long> stage_starts = {0}; // frames on which play began after another scene
     bool ended = false;                   // the game ended its loop (Escape in the recording)
@@ -29,6 +30,7 @@ struct WatchPlayer {
     RewindBuffer back;                    // frames behind the viewer, for stepping back
     long back_newest = -1;                // the frame whose state back holds newest
     long played = 0;                      // frames run, replays included: what moving costs
+    bool practice = false; // a kept practice run: lives given back, checkpoints after the frame
     std::chrono::steady_clock::duration slice_time{}; // the last slice of the pass took this long
 };
 
@@ -39,12 +41,24 @@ bool open_watch(WatchPlayer& watch, const std::string& path, SessionOptions opti
                 std::string& error);
 bool open_watch(WatchPlayer& watch, ScriptRun run, SessionOptions options, std::string& error);
 
+// A kept practice run (practice_recording.h): from the state it started
+// from, played as practice plays it, a lost life given back once play has
+// begun, its checkpoints taken after the whole frame as practice takes them.
+bool open_practice_watch(WatchPlayer& watch, ScriptRun run, const GameSnapshot& start,
+                         SessionOptions options, std::string& error);
+
 // Plays the next frame, if the recording has one; false at its end.
 bool watch_step(WatchPlayer& watch);
 
 // Puts the game at the state after `frame` (clamped to the recording), its
 // frames played quietly: no picture, sound or trace.
 void watch_seek(WatchPlayer& watch, long frame);
+
+// Seeks to `frame` and shows that frame's own picture: the frame before it
+// is reached quietly and that frame played; then the music the game wants
+// there plays (kit_sync_music), since the quiet frames started and stopped
+// none.
+void watch_show(WatchPlayer& watch, long frame);
 
 // Goes back one frame and shows that frame's own picture: the frame before
 // it is put back and that frame played again. A frame not held in `back` is

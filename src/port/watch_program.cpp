@@ -12,6 +12,7 @@
 #include "kit/kit_port.h"
 #include "port/best_score_aside.h"
 #include "port/game_version.h"
+#include "port/practice_recording.h"
 #include "port/practice_times.h"
 #include "port/quiet_frames.h"
 #include "port/watch_bar.h"
@@ -74,10 +75,9 @@ void print_position(const WatchView& v) {
     std::fflush(stdout);
 }
 
-// The picture of the frame the seek lands on: one frame before, then that frame.
+// The picture of the frame the seek lands on, and the music it wants.
 void seek_and_show(WatchView& v, long frame) {
-    watch_seek(v.watch, frame - 1);
-    if (frame > 0) step(v);
+    watch_show(v.watch, frame);
     print_position(v);
 }
 
@@ -127,8 +127,11 @@ int watch_in_window(WatchView& v, const std::string& path) {
     using clock = std::chrono::steady_clock;
     auto next_tick = clock::now();
     for (;;) {
+        const bool was_rewinding = v.rewinding;
         if (!read_controls(v)) break;
         follow_player_wording(false);
+        // The states stepped back to may want another track than the card plays.
+        if (was_rewinding && !v.rewinding) kit_sync_music();
         bool shown = false;
         if (v.rewinding) {
             // Back one frame a tick, the game's own picture of each.
@@ -206,7 +209,12 @@ int run_watch(const Options& options) {
     if (recorded_by_another_game(run.script, options.watch_path)) return ANOTHER_GAME_STATUS;
     kit_set_window_virtual_clock(!options.headless);
     WatchView v;
-    if (!open_watch(v.watch, std::move(run), watch_session(options), error)) {
+    // A kept practice run plays from the state it started from.
+    GameSnapshot start;
+    const bool practice = read_practice_start(options.watch_path, start);
+    if (!(practice
+              ? open_practice_watch(v.watch, std::move(run), start, watch_session(options), error)
+              : open_watch(v.watch, std::move(run), watch_session(options), error))) {
         std::fprintf(stderr, "nupurika: %s\n", error.c_str());
         kit_set_window_virtual_clock(false);
         return 2;

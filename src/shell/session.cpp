@@ -14,14 +14,18 @@ int start_session(const SessionOptions& options) {
     kit_end(); // a new session never inherits the last one's pictures or sounds
     kit_configure(kit);
     kit_trace_enable(options.trace);
+    apply_start_options(options);
+    if ((options.assets ? start_up() : open_kit()) != 0) return -1;
+    // The frame loop is entered only while the window is open.
+    return kit_pump_messages() == 0 ? 0 : 1;
+}
+
+void apply_start_options(const SessionOptions& options) {
     mini_game = options.mini_game;
     reset_game_state();
     stage = options.stage;
     if (options.lives > 0) player.lives = options.lives;
     player.score = options.score;
-    if ((options.assets ? start_up() : open_kit()) != 0) return -1;
-    // The frame loop is entered only while the window is open.
-    return kit_pump_messages() == 0 ? 0 : 1;
 }
 
 FrameEnd run_frame(const uint8_t* keys, FrameHooks* hooks,

@@ -28,6 +28,10 @@ struct SessionOptions {
 // window was closed before the first frame.
 int start_session(const SessionOptions& options);
 
+// The game's start values with the options' start-up settings, as
+// start_session gives them before it opens the kit.
+void apply_start_options(const SessionOptions& options);
+
 // What the program and the tools do around the steps of a frame.
 struct FrameHooks {
     virtual void after_scene() {}   // the state is the frame's: trace it, record it

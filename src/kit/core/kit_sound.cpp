@@ -167,6 +167,9 @@ KitSoundLevels levels_of(const Mix_Chunk* chunk, int rate) {
     l.edge = loudest_edge;
     return l;
 }
+
+KitMusic music; // kit_music
+
 } // namespace
 
 long sound_device_job = 0;
@@ -198,6 +201,7 @@ bool mixer_ready() {
 
 void release_sounds() {
     wait_for_device();
+    music = KitMusic{};
     if (mixer_open) {
         Mix_HaltChannel(-1);
         halt_stream();
@@ -225,13 +229,12 @@ int kit_load_sound(const char* path, int, int) {
     return static_cast<int>(sounds.size()) - 1;
 }
 
-int kit_play_sound(int handle, int mode, int from_start) {
-    if (kit.quiet) return find_sound(handle) ? 0 : -1;
-    wait_for_device();
+namespace {
+
+// A play the game asked for, after its trace.
+int start_play(int handle, int mode, int from_start) {
     Sound* sound = find_sound(handle);
-    if (trace_on())
-        trace_add("{\"op\":\"play\",\"file\":" + json_file(sound) + ",\"mode\":" +
-                  std::to_string(mode) + ",\"from_start\":" + std::to_string(from_start) + "}");
+    if (sound && !kit.sounds_held && mode == 3) music.playing = handle;
     if (!sound || !mixer_open) return sound ? 0 : -1;
     if (kit.sounds_held) return 0;
     ready(*sound);
@@ -254,16 +257,50 @@ int kit_play_sound(int handle, int mode, int from_start) {
     return 0;
 }
 
-int kit_stop_sound(int handle) {
-    if (kit.quiet) return 0;
-    wait_for_device();
+void stop_play(int handle) {
     const Sound* sound = find_sound(handle);
-    if (trace_on()) trace_add("{\"op\":\"stop\",\"file\":" + json_file(sound) + "}");
-    if (!sound || !mixer_open || kit.sounds_held) return 0;
+    if (!kit.sounds_held && handle == music.playing) music.playing = -1;
+    if (!sound || !mixer_open || kit.sounds_held) return;
     if (stream_sound == handle) halt_stream();
     for (int c = 0; c < MIXER_CHANNELS; ++c)
         if (channel_plays(c, handle)) Mix_HaltChannel(c);
+}
+
+} // namespace
+
+int kit_play_sound(int handle, int mode, int from_start) {
+    if (mode == 3) music.wanted = handle;
+    if (kit.quiet) return find_sound(handle) ? 0 : -1;
+    wait_for_device();
+    if (trace_on())
+        trace_add("{\"op\":\"play\",\"file\":" + json_file(find_sound(handle)) + ",\"mode\":" +
+                  std::to_string(mode) + ",\"from_start\":" + std::to_string(from_start) + "}");
+    return start_play(handle, mode, from_start);
+}
+
+int kit_stop_sound(int handle) {
+    if (handle == music.wanted) music.wanted = -1;
+    if (kit.quiet) return 0;
+    wait_for_device();
+    if (trace_on()) trace_add("{\"op\":\"stop\",\"file\":" + json_file(find_sound(handle)) + "}");
+    stop_play(handle);
     return 0;
+}
+
+KitMusic kit_music() {
+    return music;
+}
+
+void kit_want_music(int sound) {
+    music.wanted = sound;
+}
+
+void kit_sync_music() {
+    if (music.playing == music.wanted || kit.quiet) return;
+    wait_for_device();
+    if (music.playing >= 0) stop_play(music.playing);
+    music.playing = -1;
+    if (music.wanted >= 0) start_play(music.wanted, 3, 1);
 }
 
 int mixer_volume(bool music) {
