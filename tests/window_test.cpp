@@ -660,20 +660,23 @@ class WaylandTest : public WindowTest, public ::testing::WithParamInterface<int>
         const std::string runtime = dir + "/runtime";
         ASSERT_EQ(std::system(("mkdir -m 700 '" + runtime + "'").c_str()), 0);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        // 1600 x 960 pixels fit within openbox's frame on the 1920 x 1080 screen.
-        const int scale = GetParam();
-        compositor = spawn({"weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
-                            "--socket=nupurika-test", "--scale=" + std::to_string(scale),
-                            "--width=" + std::to_string(OUTPUT_W / scale),
-                            "--height=" + std::to_string(OUTPUT_H / scale)},
-                           dir + "/weston.log");
-        ASSERT_TRUE(eventually([&] {
-            return std::system(("test -S '" + runtime + "/nupurika-test'").c_str()) == 0;
-        })) << read_file(dir + "/weston.log.err");
-        ASSERT_TRUE(eventually([&] {
-            compositor_window = xdo("search --onlyvisible --class weston");
-            return !compositor_window.empty();
-        })) << read_file(dir + "/weston.log.err");
+        // Now and then, in a full run of the tests, weston's X window is never
+        // shown though weston runs on (the X server's own trouble, before the
+        // game is started): a second weston is then given its chance.
+        for (int attempt = 1; compositor_window.empty(); ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(start_compositor(runtime));
+            if (eventually(
+                    [&] {
+                        compositor_window = xdo("search --onlyvisible --class weston");
+                        return !compositor_window.empty();
+                    },
+                    10))
+                break;
+            ASSERT_LT(attempt, 2) << "weston's window never shows\n"
+                                  << read_file(dir + "/weston.log.err");
+            stop(compositor);
+            std::system(("rm -f '" + runtime + "/nupurika-test'*").c_str());
+        }
         compositor_window = compositor_window.substr(0, compositor_window.find('\n'));
         xdo("windowactivate --sync " + compositor_window);
         setenv("WAYLAND_DISPLAY", "nupurika-test", 1);
@@ -692,6 +695,18 @@ class WaylandTest : public WindowTest, public ::testing::WithParamInterface<int>
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("XDG_RUNTIME_DIR");
         WindowTest::TearDown();
+    }
+    // 1600 x 960 pixels fit within openbox's frame on the 1920 x 1080 screen.
+    void start_compositor(const std::string& runtime) {
+        const int scale = GetParam();
+        compositor = spawn({"weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                            "--socket=nupurika-test", "--scale=" + std::to_string(scale),
+                            "--width=" + std::to_string(OUTPUT_W / scale),
+                            "--height=" + std::to_string(OUTPUT_H / scale)},
+                           dir + "/weston.log");
+        ASSERT_TRUE(eventually([&] {
+            return std::system(("test -S '" + runtime + "/nupurika-test'").c_str()) == 0;
+        })) << read_file(dir + "/weston.log.err");
     }
     static constexpr int OUTPUT_W = 1600, OUTPUT_H = 960; // in pixels
     pid_t compositor = -1;
