@@ -330,8 +330,7 @@ TEST(ReadOnlyDataFolder, TheGameGoesOnAndTheBestScoreStaysInMemory) {
         EXPECT_EQ(texts_of(calls, "HiScore:700").size(), 1u);
         // The player is told on screen too, with the folder that refused.
         show_save_notice();
-        EXPECT_NE(std::string(kit_notice_text()).find("could not be saved in " + game.dir.path),
-                  std::string::npos)
+        EXPECT_NE(std::string(kit_notice_text()).find(game.dir.path), std::string::npos)
             << kit_notice_text();
     }
     chmod(game.dir.path.c_str(), 0755);

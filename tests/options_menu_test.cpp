@@ -13,6 +13,7 @@
 #include "port/language.h"
 #include "port/options_menu.h"
 #include "port/options_text.h"
+#include "port/port_words.h"
 
 namespace {
 
@@ -206,13 +207,14 @@ TEST(OptionsMenu, AResetAsksFirstAndNoLeavesEverything) {
     EXPECT_EQ(run.menu.note, options_text(OptionsText::RESET_DONE, KitLanguage::en));
 }
 
-// The options screen's texts and the window's words alike.
+// The options screen's texts, the window's words and the port's notices alike.
 TEST(OptionsText, EveryTextHasBothFormsAndEachArgumentFindsItsPlace) {
     const struct {
         const KitTextForms* forms;
         int count;
     } tables[] = {{OPTIONS_TEXTS, static_cast<int>(OptionsText::COUNT)},
-                  {KIT_WORDS, static_cast<int>(KitWord::COUNT)}};
+                  {KIT_WORDS, static_cast<int>(KitWord::COUNT)},
+                  {PORT_WORDS, static_cast<int>(PortWord::COUNT)}};
     for (const auto& table : tables)
         for (int id = 0; id < table.count; ++id) {
             const KitTextForms& forms = table.forms[id];

@@ -9,6 +9,8 @@
 #include "kit/kit_port.h"
 #include "player/player_state.h"
 #include "port/atomic_file.h"
+#include "port/options_menu.h"
+#include "port/port_words.h"
 #include "port/practice_times.h"
 #include "shell/game_state.h"
 
@@ -61,11 +63,15 @@ void save_or_load(PracticeSession& s, bool save, bool load) {
     if (save) {
         save_to_slot(s.slot, s.run.timer_frames);
         s.slot_frames = s.run.frames;
-        kit_show_notice("State saved (F9 loads it)", NOTICE_MS);
+        kit_show_notice(
+            port_word(PortWord::STATE_SAVED, {options_key_name(PRACTICE_LOAD_KEY)}).c_str(),
+            NOTICE_MS);
     }
     if (!load) return;
     if (!load_from_slot(s.slot, s.run.timer_frames)) {
-        kit_show_notice("No state saved yet (F5 saves one)", NOTICE_MS);
+        kit_show_notice(
+            port_word(PortWord::NO_STATE, {options_key_name(PRACTICE_SAVE_KEY)}).c_str(),
+            NOTICE_MS);
         return;
     }
     // The loaded state is where the clear may come again, with the lives it
@@ -75,7 +81,7 @@ void save_or_load(PracticeSession& s, bool save, bool load) {
     s.run.lives = player.lives;
     s.run.frames = s.slot_frames;
     cut_practice_recording(s.recording, s.run.frames);
-    kit_show_notice("State loaded", NOTICE_MS);
+    kit_show_notice(port_word(PortWord::STATE_LOADED).c_str(), NOTICE_MS);
 }
 
 } // namespace

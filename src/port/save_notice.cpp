@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "kit/kit_port.h"
+#include "port/port_words.h"
 #include "screens/screens.h"
 #include "shell/best_score_files.h"
 #include "shell/game_state.h"
@@ -24,6 +25,6 @@ std::string folder_name() {
 
 void show_save_notice() {
     if (!hi_score_unsaved || scene != SCENE_TITLE) return;
-    const std::string text = "The best score could not be saved in " + folder_name();
+    const std::string text = port_word(PortWord::BEST_NOT_SAVED, {folder_name()});
     kit_show_notice(text.c_str(), NOTICE_MS);
 }

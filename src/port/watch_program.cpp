@@ -12,6 +12,7 @@
 #include "kit/kit_port.h"
 #include "port/best_score_aside.h"
 #include "port/game_version.h"
+#include "port/port_words.h"
 #include "port/practice_recording.h"
 #include "port/practice_times.h"
 #include "port/quiet_frames.h"
@@ -53,8 +54,8 @@ void tell_mismatch(WatchView& v, const std::string& path) {
     if (!v.watch.mismatch || v.told_mismatch) return;
     v.told_mismatch = true;
     std::fprintf(stderr, "nupurika: %s\n", mismatch_text(v, path).c_str());
-    kit_show_notice(("Checkpoint missed at frame " + std::to_string(v.watch.mismatch)).c_str(),
-                    4000);
+    kit_show_notice(
+        port_word(PortWord::CHECKPOINT_MISSED, {std::to_string(v.watch.mismatch)}).c_str(), 4000);
 }
 
 std::string speed_text(int speed) {
