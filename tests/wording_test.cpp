@@ -6,7 +6,9 @@
 #include <string>
 
 #include "enemies/enemy.h"
+#include "kit/kit_port.h"
 #include "kit_test_support.h"
+#include "port/wording_choice.h"
 #include "shell/wording.h"
 
 namespace {
@@ -47,18 +49,23 @@ class WordingTest : public KitTest {
     }
 };
 
+// Each text as it is drawn in either language from either device, with the
+// default keys' and buttons' names put in.
 TEST_F(WordingTest, EveryFormOfEveryTextFitsItsBox) {
     for (int i = 0; i < TEXT_COUNT; ++i) {
-        const GameText& text = GAME_TEXTS[i];
-        const TextPlace& place = text.place;
+        const TextPlace& place = GAME_TEXTS[i].place;
         EXPECT_LE(place.x + place.width, 640) << "text " << i << "'s box runs off the screen";
-        for (const char* form : {text.ja, text.en, text.ja_pad, text.en_pad}) {
-            if (!form || !*form) continue;
-            const InkExtent ink = ink_of(filled(form, static_cast<TextId>(i)), place.size);
-            EXPECT_GT(ink.width, 0) << form;
-            EXPECT_LE(ink.width, place.width) << "too wide: " << form;
-            EXPECT_LE(ink.height, place.height) << "too tall: " << form;
-        }
+        for (Language language : {LANGUAGE_JA, LANGUAGE_EN})
+            for (bool pad : {false, true}) {
+                wording = {language, pad};
+                const std::string form = words(static_cast<TextId>(i));
+                if (form.empty()) continue;
+                const InkExtent ink =
+                    ink_of(filled(form.c_str(), static_cast<TextId>(i)), place.size);
+                EXPECT_GT(ink.width, 0) << form;
+                EXPECT_LE(ink.width, place.width) << "too wide: " << form;
+                EXPECT_LE(ink.height, place.height) << "too tall: " << form;
+            }
     }
 }
 
@@ -97,8 +104,27 @@ TEST_F(WordingTest, TheLanguageAndTheDevicePickTheForm) {
     }
     wording = {LANGUAGE_EN, false};
     EXPECT_STREQ(cast_name(KIND_RICE_COOKER), "Rice Cooker");
+    EXPECT_STREQ(words(TEXT_GAME_OVER_HINT), "← → choose   Z confirm");
     wording = {};
     EXPECT_STREQ(cast_name(KIND_RICE_COOKER), enemy_kinds[KIND_RICE_COOKER].name);
+}
+
+// The keys the texts name are the player's: the program gives the game the
+// names of each action's first key and button as bound now.
+TEST_F(WordingTest, TheNamedKeysFollowThePlayersBindings) {
+    const KitPrefs kept = kit_prefs();
+    KitPrefs prefs = kept;
+    prefs.keys[KIT_ATTACK][0] = SCAN_C;
+    prefs.keys[KIT_DOWN][0] = SCAN_S;
+    prefs.pad[KIT_ATTACK][0] = PAD_X;
+    kit_set_prefs(prefs);
+    follow_player_wording(false);
+    EXPECT_STREQ(words(TEXT_MODES_OFF), "SとC同時押しで解除");
+    follow_player_wording(true);
+    EXPECT_STREQ(words(TEXT_MODES_OFF), "↓とXボタン同時押しで解除");
+    kit_set_prefs(kept);
+    follow_player_wording(false);
+    EXPECT_STREQ(words(TEXT_MODES_OFF), "↓とZ同時押しで解除");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "shell/wording.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "enemies/enemy.h"
 
 Wording wording;
@@ -11,10 +14,10 @@ Wording wording;
 const GameText GAME_TEXTS[TEXT_COUNT] = {
     {"ミニゲーム", "MINI GAME", nullptr, nullptr, {380, 130, 246, 15, 11}},
     {"的当", "Target Shooting", nullptr, nullptr, {400, 145, 226, 22, 16}},
-    {"↓とZ同時押しで解除",
-     "↓ + Z: back to normal",
-     "↓とBボタン同時押しで解除",
-     "↓ + B: back to normal",
+    {"{down}と{attack}同時押しで解除",
+     "{down} + {attack}: back to normal",
+     "{down}と{attack}ボタン同時押しで解除",
+     nullptr,
      {400, 220, 226, 20, 16}},
     {"最終スコア", "FINAL SCORE", nullptr, nullptr, {250, 240, 390, 38, 28}},
     {"もっかいやる", "One more go", nullptr, nullptr, {50, 400, 340, 38, 28}},
@@ -22,9 +25,9 @@ const GameText GAME_TEXTS[TEXT_COUNT] = {
     {"もうやんない", "I'm done", nullptr, nullptr, {420, 400, 220, 38, 28}},
     {"タイトルに戻る", "BACK TO TITLE", nullptr, nullptr, {465, 387, 175, 15, 11}},
     {"",
-     "← → choose   Z confirm",
-     "十字ボタンでえらぶ　Bボタンできめる",
-     "D-pad: choose   B: confirm",
+     "{left} {right} choose   {attack} confirm",
+     "十字ボタンでえらぶ　{attack}ボタンできめる",
+     "D-pad: choose   {attack}: confirm",
      {180, 452, 280, 22, 16}},
     {"こうして世界は救われた。",
      "And so the world was saved.",
@@ -43,10 +46,10 @@ const GameText GAME_TEXTS[TEXT_COUNT] = {
     {"お　わ　り", "T H E   E N D", nullptr, nullptr, {50, 3280, 590, 20, 16}},
     {"最終スコア：%d", "Final score: %d", nullptr, nullptr, {50, 3300, 590, 20, 16}},
     {"やりすぎワロタ", "You overdid it. LOL", nullptr, nullptr, {50, 3320, 590, 15, 11}},
-    {"タイトル画面でZとXを同時にしばらく押し続けると...",
-     "Hold Z and X together on the title for a while and...",
-     "タイトル画面でBとAを同時にしばらく押し続けると...",
-     "Hold B and A together on the title for a while and...",
+    {"タイトル画面で{attack}と{jump}を同時にしばらく押し続けると...",
+     "Hold {attack} and {jump} together on the title for a while and...",
+     nullptr,
+     nullptr,
      {50, 3320, 590, 15, 11}},
 };
 
@@ -69,14 +72,37 @@ const char* const CAST_NAMES_EN[ENEMY_KINDS] = {
     "", // the mini game's target is in no cast
 };
 
+const char* with_key_names(const char* form) {
+    static const char* const TOKENS[NAMED_KEYS] = {"{left}", "{right}", "{down}", "{attack}",
+                                                   "{jump}"};
+    static char text[256];
+    const auto& names = wording.pad_prompts ? wording.pad_names : wording.key_names;
+    size_t length = 0;
+    auto append = [&](const char* part, size_t size) {
+        size = std::min(size, sizeof text - 1 - length);
+        std::memcpy(text + length, part, size);
+        length += size;
+    };
+    while (*form) {
+        int named = -1;
+        for (int k = 0; k < NAMED_KEYS && named < 0; ++k)
+            if (std::strncmp(form, TOKENS[k], std::strlen(TOKENS[k])) == 0) named = k;
+        if (named < 0) {
+            append(form++, 1);
+            continue;
+        }
+        append(names[named], strnlen(names[named], sizeof names[named]));
+        form += std::strlen(TOKENS[named]);
+    }
+    text[length] = '\0';
+    return text;
+}
+
 const char* words(TextId id) {
     const GameText& text = GAME_TEXTS[id];
     const bool en = wording.language == LANGUAGE_EN;
-    if (wording.pad_prompts) {
-        const char* pad = en ? text.en_pad : text.ja_pad;
-        if (pad) return pad;
-    }
-    return en ? text.en : text.ja;
+    const char* pad = en ? text.en_pad : text.ja_pad;
+    return with_key_names(wording.pad_prompts && pad ? pad : en ? text.en : text.ja);
 }
 
 const char* cast_name(int kind) {

@@ -10,9 +10,22 @@
 
 enum Language : uint8_t { LANGUAGE_JA, LANGUAGE_EN };
 
+// The keys a text names, written {left}, {right}, {down}, {attack} and {jump}
+// in its forms: what the player presses for each, as bound now (UTF-8).
+enum NamedKey : uint8_t {
+    NAMED_LEFT,
+    NAMED_RIGHT,
+    NAMED_DOWN,
+    NAMED_ATTACK,
+    NAMED_JUMP,
+    NAMED_KEYS
+};
+
 struct Wording {
     Language language = LANGUAGE_JA;
     bool pad_prompts = false; // the last input came from a pad
+    char key_names[NAMED_KEYS][16] = {"←", "→", "↓", "Z", "X"};
+    char pad_names[NAMED_KEYS][16] = {"←", "→", "↓", "B", "A"};
 };
 extern Wording wording;
 
@@ -62,8 +75,11 @@ struct GameText {
 };
 extern const GameText GAME_TEXTS[TEXT_COUNT];
 
-// The form of a text for the language and device chosen now.
+// The form of a text for the language and device chosen now, with the names
+// of its keys put in (valid until the next call).
 const char* words(TextId id);
+// A form with the names of its keys put in, for the device chosen now.
+const char* with_key_names(const char* form);
 
 // A name in the ending's cast for the language chosen now (kind: an enemy kind).
 const char* cast_name(int kind);
