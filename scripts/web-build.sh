@@ -20,7 +20,9 @@ fi
 start=$(date +%s)
 libs=$(scripts/web/build-libs.sh | tail -1)
 echo "web-build: libraries in $libs ($(($(date +%s) - start)) s)"
-scripts/setup.sh build --target nupurika_assets --target nupurika_maps
+# The native build also makes the fingerprint of play: the same maps and
+# rules, so the page's recordings carry the desktop's version line.
+scripts/setup.sh build --target nupurika_assets --target nupurika_maps --target nupurika_play_fingerprint
 echo "web-build: data made ($(($(date +%s) - start)) s)"
 scripts/web/build-game.sh "$libs" build/data "$out"
 echo "web-build: $out written in $(($(date +%s) - start)) s"

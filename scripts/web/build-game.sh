@@ -5,6 +5,8 @@
 # ASYNCIFY so the game's own frame loop can yield to the browser) and a
 # headless one for node (OUT/node/nupurika.js, reading the host's files,
 # with the data in OUT/node/data).
+# The fingerprint of play (play_fingerprint.h) is read from the native
+# build's generated/ folder beside DATA.
 # Usage: scripts/web/build-game.sh LIBS DATA OUT
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,7 +17,9 @@ objects=$out/obj
 mkdir -p "$objects" "$out/node"
 
 version=$(sed -n 's/^project(nupurika VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-flags=(-O2 -std=c++20 -Wall -Wextra -Isrc -I"$libs/include/SDL2" -I"$libs/include"
+generated=$(dirname "$data")/generated
+[[ -f $generated/play_fingerprint.h ]] || { echo "build-game: no $generated/play_fingerprint.h" >&2; exit 2; }
+flags=(-O2 -std=c++20 -Wall -Wextra -Isrc -I"$generated" -I"$libs/include/SDL2" -I"$libs/include"
     -DSDL_DISABLE_IMMINTRIN_H "-DNUPURIKA_VERSION=\"$version\"" -include src/kit/web/web_to_chars.h)
 # CI treats a warning as an error here too.
 if [[ -n ${NUPURIKA_WERROR:-} ]]; then flags+=(-Werror); fi

@@ -53,6 +53,19 @@ function hashes(text) {
     return new Map([...text.matchAll(/^# hash (\d+) ([0-9a-f]+)$/gm)].map((m) => [m[1], m[2]]));
 }
 
+// The "# game VERSION play FINGERPRINT" line the native program (build/)
+// ends its recordings with: the same game writes the same line in the page.
+function nativeVersionLine() {
+    const dir = mkdtempSync(path.join(tmpdir(), 'nupurika-web-version-'));
+    const file = path.join(dir, 'played.txt');
+    const run = spawnSync(path.join(root, 'build/nupurika'), ['--headless', '--no-render', '--frames', '1',
+        '--data-dir', path.join(web, 'node/data'), '--record', file]);
+    expect(run.status == 0, 'the native program did not run: ' + run.stderr);
+    const line = /^# game .*$/m.exec(readFileSync(file, 'utf8'))?.[0];
+    rmSync(dir, { recursive: true });
+    return line;
+}
+
 async function pressed(page, key) {
     await page.keyboard.down(key);
     await new Promise((r) => setTimeout(r, 120)); // held across a few frames
@@ -169,7 +182,11 @@ await check('an input script plays stage 1 to its clear with the native hashes',
     const status = await page.evaluate(() => window.nupurikaExit);
     const output = await page.evaluate(() => window.nupurikaOutput.join('\n'));
     expect(status == 0, `status ${status}: ${output.slice(-400)}`);
-    const played = hashes(await page.evaluate(() => FS.readFile('/tmp/played.txt', { encoding: 'utf8' })));
+    const recording = await page.evaluate(() => FS.readFile('/tmp/played.txt', { encoding: 'utf8' }));
+    const versionLine = /^# game .*$/m.exec(recording)?.[0];
+    const native = nativeVersionLine();
+    expect(versionLine == native, `version line ${versionLine}, the native program's ${native}`);
+    const played = hashes(recording);
     const want = hashes(script);
     const last = [...want.keys()].pop();
     expect(played.get(last) == want.get(last),
