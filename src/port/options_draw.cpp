@@ -38,11 +38,9 @@ std::string scale_text(KitScale scale, const KitPrefs& prefs) {
     }
 }
 
-constexpr OptionsText MAIN_LABELS[OPTIONS_MAIN_ROWS] = {
-    OptionsText::MASTER, OptionsText::MUSIC,      OptionsText::EFFECTS, OptionsText::MUTE,
-    OptionsText::SCALE,  OptionsText::FULLSCREEN, OptionsText::VSYNC,   OptionsText::LANGUAGE,
-    OptionsText::GHOST,  OptionsText::KEYS,       OptionsText::PAD,     OptionsText::RESET,
-    OptionsText::BACK};
+#define OPTIONS_ROW_LABEL(name) OptionsText::name,
+constexpr OptionsText MAIN_LABELS[OPTIONS_MAIN_ROWS] = {OPTIONS_MAIN_ROW_LIST(OPTIONS_ROW_LABEL)};
+#undef OPTIONS_ROW_LABEL
 
 std::string main_value(int row, const KitPrefs& prefs) {
     switch (static_cast<OptionsRow>(row)) {

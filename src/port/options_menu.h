@@ -12,23 +12,27 @@
 enum class OptionsPage { MAIN, KEYS, PAD };
 enum class OptionsWait { NONE, KEY, BUTTON, RESET };
 
-// The rows of the main page, top to bottom.
-enum class OptionsRow {
-    MASTER,
-    MUSIC,
-    EFFECTS,
-    MUTE,
-    SCALE,
-    FULLSCREEN,
-    VSYNC,
-    LANGUAGE,
-    GHOST, // practice's ghost on or off
-    KEYS,
-    PAD,
-    RESET,
-    BACK,
-    COUNT
-};
+// The rows of the main page, top to bottom; each row's label is the text of
+// its name (OptionsText). GHOST turns practice's ghost on or off.
+// clang-format off
+#define OPTIONS_MAIN_ROW_LIST(X) \
+    X(MASTER) \
+    X(MUSIC) \
+    X(EFFECTS) \
+    X(MUTE) \
+    X(SCALE) \
+    X(FULLSCREEN) \
+    X(VSYNC) \
+    X(LANGUAGE) \
+    X(GHOST) \
+    X(KEYS) \
+    X(PAD) \
+    X(RESET) \
+    X(BACK)
+// clang-format on
+#define OPTIONS_ROW_NAME(name) name,
+enum class OptionsRow { OPTIONS_MAIN_ROW_LIST(OPTIONS_ROW_NAME) COUNT };
+#undef OPTIONS_ROW_NAME
 constexpr int OPTIONS_MAIN_ROWS = static_cast<int>(OptionsRow::COUNT);
 constexpr int OPTIONS_VOLUME_STEP = 10;
 // The pad's page leaves out quit, a chord of the give-up and start buttons.
