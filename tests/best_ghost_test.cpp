@@ -197,6 +197,27 @@ TEST(BestGhost, PlaysTheStageBesideTheLiveGameAndLeavesThePlayersFilesAlone) {
     EXPECT_FALSE(session.ghost.from_best);
 }
 
+// The best score's run plays on through its clear, which stops its music;
+// the live player, left standing in the stage, wants the stage's music all
+// along.
+TEST(BestGhost, ItsClearLeavesTheLiveGamesMusicAlone) {
+    InDataDir data;
+    BestScorePlayer best("stage1");
+    ScriptRun keys = load_replay("stage1");
+    keys.last_frame = 600;
+    PracticeSession session;
+    const PracticeStage one{};
+
+    want_ghost(false);
+    const Practised without = practise(session, one, &keys, 2600, {}, best.tmp).practised;
+    want_ghost(true);
+    const Practised with = practise(session, one, &keys, 2600, {}, best.tmp).practised;
+    ASSERT_TRUE(session.ghost.from_best);
+    EXPECT_TRUE(session.ghost.ended) << "the ghost never left the stage";
+    EXPECT_EQ(with.music, without.music);
+    end_ghost(session.ghost);
+}
+
 TEST(BestGhost, IsReachedThroughTheStagesBeforeAndStandsWhereTheRunStood) {
     InDataDir data;
     BestScorePlayer best("whole_game");

@@ -27,6 +27,7 @@ Practised practise_stage(PracticeSession& session, const PracticeStage& stage,
                   FrameEnd::NEXT);
         out.hashes.push_back(state_hash());
         out.calls.push_back(kit_trace_take());
+        out.music.push_back(kit_music().wanted);
         const KitGhost* ghost = kit_ghost();
         if (!ghost) continue;
         EXPECT_EQ(scene, SCENE_PLAY) << "a ghost outside play, frame " << frame;

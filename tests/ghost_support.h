@@ -14,6 +14,7 @@
 struct Practised {
     std::vector<uint64_t> hashes;   // after each frame
     std::vector<std::string> calls; // each frame's traced kit calls
+    std::vector<int> music;         // the music the kit has the game wanting, after each frame
     long ghost_frames = 0;          // frames with a ghost on show
     long ghost_on_player = 0;       // ... where it stood on the live player's box
     bool cleared = false;

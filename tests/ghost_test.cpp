@@ -95,13 +95,15 @@ TEST(Ghost, GoesItsOwnWayWhenThePlayerStopsAndTheSettingTurnsItOff) {
     ASSERT_TRUE(practise(session, 100000, 4000).cleared);
     ASSERT_TRUE(keep_best_practice_run(session));
 
-    // The player lets go of every key at frame 600; the ghost runs on.
-    const Practised stopped = practise(session, 600, 1200);
+    // The player lets go of every key at frame 600; the ghost runs on to its
+    // clear, which stops its music, and not the live game's.
+    const Practised stopped = practise(session, 600, 2400);
     EXPECT_GT(stopped.ghost_frames, 700);
     EXPECT_LT(stopped.ghost_on_player, stopped.ghost_frames - 100);
 
     want_ghost(false);
-    const Practised off = practise(session, 600, 1200);
+    const Practised off = practise(session, 600, 2400);
     EXPECT_EQ(off.ghost_frames, 0);
     EXPECT_EQ(off.hashes, stopped.hashes);
+    EXPECT_EQ(off.music, stopped.music);
 }

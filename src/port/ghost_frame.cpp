@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kit/kit_port.h"
 #include "screens/screens.h"
 #include "shell/best_score_files.h"
 
@@ -34,11 +35,13 @@ void remove_ghost_files(GhostFiles& files) {
     leave_best_score_aside(files.aside);
 }
 
-GhostFrame::GhostFrame(const GhostFiles& files_) : files(files_), writes(hi_score_writes) {
+GhostFrame::GhostFrame(const GhostFiles& files_)
+    : files(files_), writes(hi_score_writes), music(kit_music().wanted) {
     if (!files.aside.folder.empty()) set_best_score_dir(files.aside.folder);
 }
 
 GhostFrame::~GhostFrame() {
     if (!files.aside.folder.empty()) set_best_score_dir(files.aside.home);
     hi_score_writes = writes;
+    kit_want_music(music);
 }

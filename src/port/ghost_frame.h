@@ -1,7 +1,9 @@
 // A frame of the ghost, played beside the live game: quiet, and leaving the
-// count of best-score saves as the live game had it. The best score's run
-// plays in a folder of best-score files of its own (what its title reads
-// and any score it saves), so the player's files are never touched.
+// count of best-score saves and the music the game wants as the live game
+// had them (the ghost's own clear or lost life stops its music, not the live
+// game's). The best score's run plays in a folder of best-score files of its
+// own (what its title reads and any score it saves), so the player's files
+// are never touched.
 #pragma once
 
 #include <string>
@@ -33,4 +35,5 @@ struct GhostFrame {
     QuietFrames quiet;
     const GhostFiles& files;
     long writes;
+    int music;
 };
