@@ -17,6 +17,9 @@ struct PracticeRun {
     long frames = 0;       // frames of the run that led to this one, none taken back
     bool playing = false;  // the stage has begun
     bool cleared = false;  // its goal was taken; the timer stopped
+    // The music the game's calls want after this frame: frames played again
+    // under a rewind start and stop none, so it goes back with the frame.
+    int32_t music = -1;
 };
 
 // Before the session starts: the stage and mode it opens on.

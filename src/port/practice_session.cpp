@@ -33,6 +33,7 @@ int go_back(PracticeSession& s, int frames) {
 // rewind keep it, with its number in the run.
 void end_run_frame(PracticeSession& s, const uint8_t keys[256]) {
     record_practice_frame(s.recording, ++s.run.frames, keys);
+    s.run.music = kit_music().wanted;
     keep_frame(s);
 }
 
@@ -50,6 +51,7 @@ FrameEnd step_back(PracticeSession& s, FrameHooks* hooks) {
     if (rewind_frames_held(s.rewind) >= 2) go_back(s, 1);
     keys_of_this_frame(keys);
     go_back(s, 1);
+    kit_want_music(s.run.music);
     kit_hold_sounds(true);
     const FrameEnd end = run_frame(keys, hooks);
     kit_hold_sounds(false);
@@ -109,10 +111,13 @@ FrameEnd run_practice_frame(PracticeSession& s, const uint8_t* keys, FrameHooks*
     held[PRACTICE_REWIND_KEY] = held[PRACTICE_SAVE_KEY] = held[PRACTICE_LOAD_KEY] = 0;
     cleared = false;
     FrameEnd end;
+    const bool was_rewinding = s.rewinding;
     s.rewinding = rewind && s.run.playing && rewind_frames_held(s.rewind) > 0;
     if (s.rewinding) {
         end = step_back(s, hooks);
     } else {
+        // Play goes on from the frame shown, with the music it wants.
+        if (was_rewinding) kit_sync_music();
         save_or_load(s, save, load);
         end = run_frame(held, hooks, clock);
         cleared = practice_after_frame(s.run);

@@ -7,10 +7,11 @@
 struct SaveSlot {
     GameSnapshot state;
     long timer_frames = 0; // the practice clock when saved
+    int music = -1;        // the music the game wanted when saved (KitMusic)
     bool filled = false;
 };
 
 void save_to_slot(SaveSlot& slot, long timer_frames);
-// Puts the saved state back and gives its clock; false (nothing changed)
-// while the slot is empty.
+// Puts the saved state back, with the music it wanted playing, and gives its
+// clock; false (nothing changed) while the slot is empty.
 bool load_from_slot(const SaveSlot& slot, long& timer_frames);
