@@ -5,13 +5,13 @@
 
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_support.h"
 #include "kit/kit_hotkeys.h"
 #include "kit/kit_port.h"
+#include "text_tables.h"
 
 namespace {
 
@@ -36,14 +36,8 @@ std::vector<std::string> key_names_in(const std::string& text, const char* separ
 // where a row may name several keys ("F11, Alt+Enter", "`-` / `=`").
 std::set<std::string> readme_hotkey_names(const std::string& markdown) {
     std::set<std::string> names;
-    const size_t table = markdown.find("\n| hotkey |");
-    if (table == std::string::npos) return names;
-    std::istringstream lines(markdown.substr(table + 1));
-    std::string line;
-    std::getline(lines, line); // the heading
-    std::getline(lines, line); // the rule under it
-    while (std::getline(lines, line) && line.rfind("| ", 0) == 0)
-        for (const std::string& name : key_names_in(line.substr(2, line.find(" |", 1) - 2), ",/"))
+    for (const std::vector<std::string>& cells : markdown_table_rows(markdown, "| hotkey |"))
+        for (const std::string& name : key_names_in(cells.at(0), ",/"))
             names.insert(name);
     return names;
 }
@@ -98,12 +92,7 @@ TEST(Hotkeys, NoHotkeyIsAnActionsKey) {
 // Each key the --help lines under "Hotkeys" name, with the text after the keys.
 std::map<std::string, std::string> help_hotkeys(const std::string& help) {
     std::map<std::string, std::string> found;
-    const size_t section = help.find("\nHotkeys");
-    if (section == std::string::npos) return found;
-    std::istringstream lines(help.substr(section + 1));
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line) && !line.empty()) {
+    for (const std::string& line : help_paragraph(help, "Hotkeys")) {
         const size_t gap = line.find("  ", 2);
         if (gap == std::string::npos) break;
         for (const std::string& name : key_names_in(line.substr(2, gap - 2), ","))

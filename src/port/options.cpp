@@ -1,14 +1,12 @@
 #include "port/options.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <unistd.h>
 
-#include "kit/kit_hotkeys.h"
+#include "port/key_help.h"
 #include "port/language.h"
 
 namespace {
@@ -60,7 +58,7 @@ bool parse_window_size(const char* text, int& w, int& h) {
     return true;
 }
 
-// The text of --help above the hotkeys and below them.
+// The text of --help above the keys and below them.
 constexpr const char* USAGE_HEAD =
     "usage: nupurika [options]\n"
     "  --headless            no window, no audio, virtual clock\n"
@@ -100,12 +98,7 @@ constexpr const char* USAGE_HEAD =
     "                        the device pressed last; a headless run's name keys)\n"
     "  --reset-settings      put the default settings back (the old file is kept)\n"
     "  --help, --version\n"
-    "\n"
-    "Keys:\n"
-    "  arrows run, X jumps, Z attacks, K gives up, Space starts, Escape quits.\n"
-    "  F1 (a pad's L3) opens the options on the title and in a pause.\n"
-    "\n"
-    "Hotkeys (they never reach the game):\n";
+    "\n";
 
 constexpr const char* USAGE_TAIL =
     "\n"
@@ -122,28 +115,10 @@ constexpr const char* USAGE_TAIL =
     "  when that is set, else $XDG_DATA_HOME/nupurika/screenshots/. A new best\n"
     "  score is saved with the run that made it, hiscore.replay, beside hiscore.dat.\n";
 
-// One line for each hotkey, in the column of the options; keys side by side
-// that do the same share their line.
-std::string hotkey_lines() {
-    constexpr size_t KEYS_WIDTH = 22;
-    std::string text;
-    for (size_t i = 0; i < std::size(KIT_HOTKEYS);) {
-        std::string keys = KIT_HOTKEYS[i].name;
-        size_t next = i + 1;
-        while (next < std::size(KIT_HOTKEYS) &&
-               std::strcmp(KIT_HOTKEYS[next].help, KIT_HOTKEYS[i].help) == 0)
-            keys += std::string(", ") + KIT_HOTKEYS[next++].name;
-        keys.resize(std::max(keys.size() + 2, KEYS_WIDTH), ' ');
-        text += "  " + keys + KIT_HOTKEYS[i].help + "\n";
-        i = next;
-    }
-    return text;
-}
-
 } // namespace
 
 std::string usage_text() {
-    return USAGE_HEAD + hotkey_lines() + USAGE_TAIL;
+    return USAGE_HEAD + key_help_text() + USAGE_TAIL;
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {

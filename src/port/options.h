@@ -56,4 +56,4 @@ struct Options {
 bool parse_options(int argc, char** argv, Options& options, std::string& error);
 
 // The text of --help.
-std::string usage_text(); // its hotkeys from kit_hotkeys.h
+std::string usage_text(); // its keys and hotkeys from port/key_help.h
