@@ -49,12 +49,12 @@ export async function pngPixels(page, file) {
     }, data);
 }
 
-// How many pixels differ (RGB; the canvas is opaque).
-export function differingPixels(a, b) {
+// How many pixels differ (RGB; the canvas is opaque), from row fromRow down.
+export function differingPixels(a, b, fromRow = 0) {
     if (a.w != b.w || a.h != b.h) return Infinity;
     const x = Buffer.from(a.rgba, 'base64'), y = Buffer.from(b.rgba, 'base64');
     let n = 0;
-    for (let i = 0; i < x.length; i += 4)
+    for (let i = fromRow * a.w * 4; i < x.length; i += 4)
         if (x[i] != y[i] || x[i + 1] != y[i + 1] || x[i + 2] != y[i + 2]) ++n;
     return n;
 }

@@ -87,6 +87,28 @@ await check('the title is the golden picture, pixel for pixel', async () => {
     await page.close();
 });
 
+await check('a pause and a notice are drawn over the picture, and go again', async () => {
+    const page = await openPage(browser);
+    await page.goto(server.url);
+    const title = await pngPixels(page, golden('title'));
+    expect(await waitForPicture(page, title, 20000) == 0, 'no title');
+    await page.click('#canvas');
+    await pressed(page, 'KeyP');
+    await new Promise((r) => setTimeout(r, 300));
+    const paused = differingPixels(await canvasPixels(page), title);
+    expect(paused > 640 * 480 / 2, `the pause changed only ${paused} pixels`);
+    await pressed(page, 'KeyP');
+    expect(await waitForPicture(page, title, 5000) == 0, 'the title did not come back after the pause');
+    await pressed(page, 'KeyM'); // mute, said along the bottom for two seconds
+    await new Promise((r) => setTimeout(r, 300));
+    const notice = differingPixels(await canvasPixels(page), title, 440);
+    expect(notice > 5000, `the notice changed only ${notice} pixels of the bottom rows`);
+    expect(await waitForPicture(page, title, 5000) == 0, 'the notice never went');
+    await pressed(page, 'KeyM');
+    noErrors(page);
+    await page.close();
+});
+
 await check('a hidden tab pauses the game and a shown one lets it go on', async () => {
     const page = await openPage(browser);
     await page.goto(server.url);

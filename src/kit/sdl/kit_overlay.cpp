@@ -114,3 +114,9 @@ void overlay_add_layer(const OverlayLayer& layer) {
         if (layers[i].draw == layer.draw) return;
     if (layer_count < MAX_LAYERS) layers[layer_count++] = layer;
 }
+
+void overlay_add_window_layers() {
+    overlay_add_layer(GHOST_LAYER);
+    overlay_add_layer(FRAME_GRAPH_LAYER);
+    overlay_add_layer(WATCH_BAR_LAYER);
+}

@@ -81,6 +81,9 @@ struct OverlayLayer {
     void (*release)(); // before the renderer goes
 };
 void overlay_add_layer(const OverlayLayer& layer); // once per layer however often asked
+// The layers every window draws, bottom first: the ghost, the frame-time
+// graph and the watch bar.
+void overlay_add_window_layers();
 
 // ---- the frame-time graph, a layer of the overlay (kit_frame_graph.cpp) ----
 void frame_graph_toggle(); // by its hotkey

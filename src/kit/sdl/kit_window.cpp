@@ -200,9 +200,7 @@ bool window_open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, KIT_SCREEN_W, KIT_SCREEN_H);
-    overlay_add_layer(GHOST_LAYER);
-    overlay_add_layer(FRAME_GRAPH_LAYER);
-    overlay_add_layer(WATCH_BAR_LAYER);
+    overlay_add_window_layers();
     set_icon();
     pointer_shown = true;
     pointer_moved_at = SDL_GetTicks();

@@ -3,15 +3,23 @@
 // page's 2D context. The layout follows the window's scale modes: the picture
 // is enlarged by the whole factor kit_letterbox gives, without smoothing, and
 // the browser takes it smoothly from there to its box (CSS pixels), or shows
-// it as it is where the factor already fills the box.
+// it as it is where the factor already fills the box. The overlay (pause,
+// notices, practice's corner, the ghost, the watch bar) is drawn by SDL's
+// software renderer over a copy of the picture at the game's own size, so
+// the picture kept for screenshots never holds it.
 #include <emscripten.h>
+
+#include <cstring>
 
 #include "kit/sdl/kit_letterbox.h"
 #include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
 SDL_Window* window = nullptr;
-uint32_t rgba[KIT_SCREEN_W * KIT_SCREEN_H]; // the back buffer in the canvas's byte order
+uint32_t rgba[KIT_SCREEN_W * KIT_SCREEN_H];  // the back buffer in the canvas's byte order
+uint32_t shown[KIT_SCREEN_W * KIT_SCREEN_H]; // rgba with the overlay over it
+SDL_Surface* shown_surface = nullptr;
+SDL_Renderer* overlay_renderer = nullptr; // draws the overlay into shown
 
 // The box the page gives the picture, in device pixels.
 EM_JS(void, web_stage_size, (int* w, int* h), {
@@ -61,11 +69,27 @@ EM_JS(void, web_set_fullscreen, (int on), {
 bool window_open() {
     window = SDL_CreateWindow(kit.window_title.c_str(), SDL_WINDOWPOS_UNDEFINED,
                               SDL_WINDOWPOS_UNDEFINED, KIT_SCREEN_W, KIT_SCREEN_H, 0);
-    if (!window) kit.init_error = SDL_GetError();
-    return window != nullptr;
+    if (!window) {
+        kit.init_error = SDL_GetError();
+        return false;
+    }
+    // R, G, B, A in memory, as the canvas takes them. Without it the game
+    // still plays, with no overlay.
+    shown_surface = SDL_CreateRGBSurfaceWithFormatFrom(shown, KIT_SCREEN_W, KIT_SCREEN_H, 32,
+                                                       KIT_SCREEN_W * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (shown_surface) overlay_renderer = SDL_CreateSoftwareRenderer(shown_surface);
+    overlay_add_window_layers();
+    return true;
 }
 
 void window_close() {
+    if (overlay_renderer) {
+        overlay_release(); // its labels belong to this renderer
+        SDL_DestroyRenderer(overlay_renderer);
+    }
+    overlay_renderer = nullptr;
+    if (shown_surface) SDL_FreeSurface(shown_surface);
+    shown_surface = nullptr;
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
 }
@@ -80,15 +104,20 @@ void window_upload() {
     }
 }
 
-void window_show(bool) {
+void window_show(bool paused) {
     if (!window) return;
+    std::memcpy(shown, rgba, sizeof shown);
+    if (overlay_renderer) {
+        overlay_draw(overlay_renderer, SDL_Rect{0, 0, KIT_SCREEN_W, KIT_SCREEN_H}, paused);
+        SDL_RenderFlush(overlay_renderer);
+    }
     int w = KIT_SCREEN_W, h = KIT_SCREEN_H;
     web_stage_size(&w, &h);
     const KitViewport view = kit_letterbox(w, h, kit.prefs.scale);
     const bool whole = view.w == KIT_SCREEN_W * view.factor;
     const bool sharp = kit.prefs.scale == KitScale::sharp;
     const int factor = sharp ? view.factor : 1;
-    web_draw(rgba, factor, view.w, view.h, sharp && !whole);
+    web_draw(shown, factor, view.w, view.h, sharp && !whole);
 }
 
 void window_apply_prefs() {
