@@ -111,16 +111,26 @@ TEST(BestReplay, AnEditedScoreOrKeyLineFailsTheCheck) {
     EXPECT_NE(missing.err.find("no replay of the best score"), std::string::npos) << missing.err;
 }
 
-TEST(BestReplay, AWindowedRunWithASlowFrameVerifiesHeadless) {
+TEST(BestReplay, AWindowedRunWithASlowFrameAndANoticeVerifiesHeadless) {
     // The dummy video and audio drivers stand in for a display and a sound card.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string dir = fresh_data_folder();
+    // A first start (no settings.ini): the window's greeting shows over the
+    // first seconds, timed beside the game's clock readings.
+    const char* config_before = std::getenv("XDG_CONFIG_HOME");
+    const std::string config_kept = config_before ? config_before : "";
+    setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     const RunResult played = run_nupurika({"--data-dir", dir, "--lives", "1", "--input",
                                            SOURCE + "/tests/fixtures/best_score.txt", "--frames",
                                            "700", "--slow-frame", "400:150"});
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");
+    if (config_before)
+        setenv("XDG_CONFIG_HOME", config_kept.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(fs::exists(dir + "/config/nupurika/settings.ini")) << "no first start";
     ASSERT_EQ(played.status, 0) << played.err;
     EXPECT_NE(read_file(dir + "/hiscore.replay").find("\n# clock 400 "), std::string::npos);
     const RunResult checked = check_best(dir);

@@ -280,10 +280,18 @@ TEST_F(WindowTest, HotkeysActOnTapsAndNeverReachTheGame) {
         const std::string recorded = " " + key_name(hotkey.code);
         EXPECT_EQ(keys.find(recorded), std::string::npos) << hotkey.name << " in\n" << keys;
     }
-    // A recording made without --seed replays with the seed it wrote.
+    // A recording made without --seed replays with the seed it wrote, and
+    // holds every checkpoint to its end: reading the keys and timing the
+    // hotkeys' notices are none of the game's clock readings, which the
+    // replay's must line up with.
     EXPECT_EQ(keys.rfind("# seed ", 0), 0u);
+    const size_t last = keys.rfind("\n# hash ");
+    ASSERT_NE(last, std::string::npos) << keys;
+    const long last_frame = std::strtol(keys.c_str() + last + 8, nullptr, 10);
+    EXPECT_GT(last_frame, 60) << keys;
     const RunResult replay =
-        run_nupurika({"--headless", "--no-render", "--frames", "20", "--input", dir + "/keys.txt"});
+        run_nupurika({"--headless", "--no-render", "--frames", std::to_string(last_frame),
+                      "--input", dir + "/keys.txt"});
     EXPECT_EQ(replay.status, 0) << replay.err;
 }
 

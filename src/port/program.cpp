@@ -43,8 +43,6 @@ struct Harness final : FrameHooks {
     PracticeFlow flow;
 
     void after_scene() override {
-        // First: the notice reads the clock, and a recording replays the
-        // frame's clock readings by their order.
         show_save_notice();
         if (recorder.file) {
             record_frame(recorder, frame, key_hold);

@@ -51,9 +51,13 @@ void clock_advanced(int64_t us) {
     expected_us += us;
 }
 
+int64_t clock_now_us() {
+    return clock_is_virtual() || !kit.quiet ? kit.backend->now_us() : expected_us;
+}
+
 int64_t read_clock_us(bool whole_ms) {
     ++readings;
-    int64_t now = clock_is_virtual() || !kit.quiet ? kit.backend->now_us() : expected_us;
+    int64_t now = clock_now_us();
     if (next_handed < handed.size() && handed[next_handed].reading == readings) {
         if (reads_games_time()) {
             now = expected_us + handed[next_handed].us;

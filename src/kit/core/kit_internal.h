@@ -43,6 +43,10 @@ void window_set_clock(int64_t us);
 void reset_clock_readings();          // with the clock's reset: everything at 0
 void clock_advanced(int64_t us);      // the game slept or waited this long
 int64_t read_clock_us(bool whole_ms); // one reading of the game's, in microseconds
+// The same clock, not counted as a reading of the game's: for what the port
+// and the window keep around the game (notices), which a headless replay of
+// the run does not do, so a recording's readings stay the game's own.
+int64_t clock_now_us();
 // Puts the frame's readings aside while quiet frames run, and back after.
 void clock_frame_aside(bool aside);
 

@@ -196,7 +196,9 @@ bool pump_window() {
 }
 
 void read_window_keys(uint8_t* keys) {
-    read_window_keys_at(keys, kit_now_ms());
+    // Not one of the game's clock readings: a replay, whose keys come from
+    // its script, reads no keys, and its readings must line up with these.
+    read_window_keys_at(keys, clock_now_us() / 1000);
 }
 
 void read_window_keys_at(uint8_t* keys, int64_t now_ms) {
