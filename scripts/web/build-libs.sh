@@ -11,27 +11,63 @@ set -euo pipefail
 cache_root=${NUPURIKA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/nupurika-web}
 sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libjpeg-turbo libpng1.6 zlib)
 
-# The version apt-get source fetches: the newest the archive offers.
-source_version() {
-    apt-cache showsrc --only-source "$1" | sed -n 's/^Version: //p' | sort -V | tail -1
+# The versions the archive offers of a source package, newest first.
+source_versions() {
+    apt-cache showsrc --only-source "$1" | sed -n 's/^Version: //p' | sort -Vru
 }
 
-key="emcc-$(emcc -dumpversion)"
-for s in "${sources[@]}"; do key+="_$s-$(source_version "$s")"; done
-key+="_$(sha256sum "$0" | cut -c1-12)"
-key=${key//:/_} # an epoch's colon would end a search path
-prefix=$cache_root/$key
-if [[ -f $prefix/done ]]; then
-    echo "$prefix"
+cache_key() {
+    local key pair
+    key="emcc-$(emcc -dumpversion)"
+    for pair in "$@"; do key+="_$pair"; done
+    key+="_$(sha256sum "$0" | cut -c1-12)"
+    echo "${key//:/_}" # an epoch's colon would end a search path
+}
+
+# The newest versions name the cache; a build that had to take older ones
+# (below) leaves this name as a link to its own folder.
+newest=()
+for s in "${sources[@]}"; do newest+=("$s-$(source_versions "$s" | head -1)"); done
+newest_key=$(cache_key "${newest[@]}")
+if [[ -f $cache_root/$newest_key/done ]]; then
+    echo "$cache_root/$newest_key"
     exit 0
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Each package at the newest version the mirror can hand over: some mirrors
+# list the security suite's sources without serving their files, and the
+# main suite's version is then the one to build.
+fetched=()
+for s in "${sources[@]}"; do
+    got=""
+    for v in $(source_versions "$s"); do
+        if (cd "$work" && apt-get source -qq "$s=$v" >/dev/null 2>&1); then
+            got=$v
+            break
+        fi
+        echo "build-libs: $s $v could not be fetched; trying an older version" >&2
+    done
+    if [[ -z $got ]]; then
+        (cd "$work" && apt-get source -q "$s" >&2) # says why
+        exit 1
+    fi
+    fetched+=("$s-$got")
+done
+key=$(cache_key "${fetched[@]}")
+prefix=$cache_root/$key
+finish() {
+    if [[ $key != "$newest_key" ]]; then
+        rm -rf "${cache_root:?}/$newest_key"
+        ln -s "$key" "$cache_root/$newest_key"
+    fi
+    echo "$prefix"
+    exit 0
+}
+[[ -f $prefix/done ]] && finish
 rm -rf "$prefix"
 mkdir -p "$prefix/include/SDL2" "$prefix/lib"
-(cd "$work" && apt-get source -qq "${sources[@]}" >/dev/null 2>&1 ||
-    apt-get source -q "${sources[@]}" >&2)
 dir() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 jobs=${NUPURIKA_WEB_JOBS:-2}
@@ -144,4 +180,4 @@ ls "$t"/SDL_ttf.c | archive libSDL2_ttf "${sdl_flags[@]}" -I"$prefix/include/fre
 cp "$t"/SDL_ttf.h "$prefix/include/SDL2/"
 
 touch "$prefix/done"
-echo "$prefix"
+finish
