@@ -24,6 +24,25 @@ std::string make_temp_dir() {
     return dir ? dir : "/tmp";
 }
 
+namespace {
+// Each test process has a home of its own, so the settings, best scores and
+// pictures the program keeps for a player never land in the tester's own
+// folders, and no test sees what another left there (the settings.ini that
+// ends a first start, say). A test that names a folder itself still wins.
+struct OwnHome {
+    std::string dir = make_temp_dir();
+    OwnHome() {
+        setenv("HOME", dir.c_str(), 1);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_PICTURES_DIR"})
+            unsetenv(name);
+    }
+    ~OwnHome() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+} own_home;
+} // namespace
+
 std::string fresh_data_folder() {
     const std::string dir = make_temp_dir();
     for (const char* part : {"image", "sound", "map"})
