@@ -118,18 +118,13 @@ TEST(BestReplay, AWindowedRunWithASlowFrameAndANoticeVerifiesHeadless) {
     const std::string dir = fresh_data_folder();
     // A first start (no settings.ini): the window's greeting shows over the
     // first seconds, timed beside the game's clock readings.
-    const char* config_before = std::getenv("XDG_CONFIG_HOME");
-    const std::string config_kept = config_before ? config_before : "";
     setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     const RunResult played = run_nupurika({"--data-dir", dir, "--lives", "1", "--input",
                                            SOURCE + "/tests/fixtures/best_score.txt", "--frames",
                                            "700", "--slow-frame", "400:150"});
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");
-    if (config_before)
-        setenv("XDG_CONFIG_HOME", config_kept.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_CONFIG_HOME");
     EXPECT_TRUE(fs::exists(dir + "/config/nupurika/settings.ini")) << "no first start";
     ASSERT_EQ(played.status, 0) << played.err;
     EXPECT_NE(read_file(dir + "/hiscore.replay").find("\n# clock 400 "), std::string::npos);

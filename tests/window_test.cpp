@@ -285,9 +285,11 @@ TEST_F(WindowTest, HotkeysActOnTapsAndNeverReachTheGame) {
     // hotkeys' notices are none of the game's clock readings, which the
     // replay's must line up with.
     EXPECT_EQ(keys.rfind("# seed ", 0), 0u);
-    const size_t last = keys.rfind("\n# hash ");
-    ASSERT_NE(last, std::string::npos) << keys;
-    const long last_frame = std::strtol(keys.c_str() + last + 8, nullptr, 10);
+    InputScript recording;
+    std::string error;
+    ASSERT_TRUE(load_input_script(dir + "/keys.txt", recording, error)) << error;
+    ASSERT_FALSE(recording.checkpoints.empty()) << keys;
+    const long last_frame = recording.checkpoints.back().frame;
     EXPECT_GT(last_frame, 60) << keys;
     const RunResult replay =
         run_nupurika({"--headless", "--no-render", "--frames", std::to_string(last_frame),
