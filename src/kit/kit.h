@@ -30,8 +30,11 @@ void kit_present();                     // shows the back buffer
 int32_t kit_now_ms();          // milliseconds since start (virtual when headless), non-negative
 int64_t kit_now_us();          // the same clock in microseconds, for frame pacing
 void kit_sleep_us(int64_t us); // frame pacing sleep; advances the virtual clock headless (untraced)
-void kit_wait_ms(int ms);      // blocking pause that keeps handling window events; traced
-void kit_end();                // shuts everything down; harmless when not running
+// The game paces itself to one frame every 16 ms; the window's frame graph,
+// held frames and the port's timings measure against the same length.
+constexpr int64_t KIT_FRAME_US = 16000;
+void kit_wait_ms(int ms); // blocking pause that keeps handling window events; traced
+void kit_end();           // shuts everything down; harmless when not running
 // 1 per key down, by scan code (kit_scan_codes.h names them).
 void kit_get_key_states(uint8_t buffer[256]);
 

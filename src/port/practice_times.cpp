@@ -4,13 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "kit/kit.h"
 #include "port/atomic_file.h"
 #include "port/user_dirs.h"
 
 namespace {
 
-// The game's frame, in milliseconds.
-constexpr long FRAME_MS = 16;
 // Longer than any stage's clock allows; a larger number is a broken line.
 constexpr long MOST_FRAMES = 100000000;
 
@@ -73,7 +72,7 @@ bool save_practice_times(const std::string& path, const PracticeTimes& times) {
 }
 
 std::string practice_time_text(long frames) {
-    const long ms = frames * FRAME_MS;
+    const long ms = frames * (KIT_FRAME_US / 1000);
     char text[32];
     std::snprintf(text, sizeof text, "%ld.%02ld", ms / 1000, ms % 1000 / 10);
     return text;

@@ -64,7 +64,7 @@ std::string speed_text(int speed) {
     return std::to_string(quarters / 4) + "x";
 }
 
-bool pressed(const WatchView& v, const uint8_t keys[256], int code) {
+bool watch_pressed(const WatchView& v, const uint8_t keys[256], int code) {
     return keys[code] && !v.last[code];
 }
 
@@ -99,16 +99,17 @@ long stage_start(const WatchView& v, bool next) {
 bool read_controls(WatchView& v) {
     uint8_t keys[256];
     kit_read_player_keys(keys);
-    if (pressed(v, keys, SCAN_ESCAPE)) return false;
+    if (watch_pressed(v, keys, SCAN_ESCAPE)) return false;
     v.rewinding = keys[SCAN_BACKSPACE] != 0;
-    if (pressed(v, keys, SCAN_SPACE)) v.paused = !v.paused;
-    if (pressed(v, keys, SCAN_PERIOD) && v.paused) step(v);
-    if (pressed(v, keys, SCAN_UP) && v.speed + 1 < static_cast<int>(std::size(SPEEDS))) ++v.speed;
-    if (pressed(v, keys, SCAN_DOWN) && v.speed > 0) --v.speed;
-    if (pressed(v, keys, SCAN_LEFT)) seek_and_show(v, v.watch.frame - FIVE_SECONDS);
-    if (pressed(v, keys, SCAN_RIGHT)) seek_and_show(v, v.watch.frame + FIVE_SECONDS);
-    if (pressed(v, keys, SCAN_PAGEUP)) seek_and_show(v, stage_start(v, false));
-    if (pressed(v, keys, SCAN_PAGEDOWN)) {
+    if (watch_pressed(v, keys, SCAN_SPACE)) v.paused = !v.paused;
+    if (watch_pressed(v, keys, SCAN_PERIOD) && v.paused) step(v);
+    if (watch_pressed(v, keys, SCAN_UP) && v.speed + 1 < static_cast<int>(std::size(SPEEDS)))
+        ++v.speed;
+    if (watch_pressed(v, keys, SCAN_DOWN) && v.speed > 0) --v.speed;
+    if (watch_pressed(v, keys, SCAN_LEFT)) seek_and_show(v, v.watch.frame - FIVE_SECONDS);
+    if (watch_pressed(v, keys, SCAN_RIGHT)) seek_and_show(v, v.watch.frame + FIVE_SECONDS);
+    if (watch_pressed(v, keys, SCAN_PAGEUP)) seek_and_show(v, stage_start(v, false));
+    if (watch_pressed(v, keys, SCAN_PAGEDOWN)) {
         // A stage not reached yet is found by playing on to it.
         long target = stage_start(v, true);
         if (target == v.watch.frame) {
@@ -154,7 +155,7 @@ int watch_in_window(WatchView& v, const std::string& path) {
             if (kit_pump_messages() != 0) break;
         }
         if (v.watch.ended) break;
-        next_tick += std::chrono::microseconds(16000);
+        next_tick += std::chrono::microseconds(KIT_FRAME_US);
         // What the tick leaves plays the first pass on, so seeks anywhere stay quick.
         watch_pass_until(v.watch, next_tick - IDLE_MARGIN);
         std::this_thread::sleep_until(next_tick);

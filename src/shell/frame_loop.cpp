@@ -69,7 +69,7 @@ void present_frame() {
 // A slow frame is never caught up; a fast one sleeps out the rest of 16 ms,
 // measured in microseconds so frames average 16.0 ms.
 bool pace_and_pump() {
-    const int64_t wait_us = 16000 - (kit_now_us() - last_frame_us);
+    const int64_t wait_us = KIT_FRAME_US - (kit_now_us() - last_frame_us);
     if (wait_us > 0) kit_sleep_us(wait_us);
     last_frame_us = kit_now_us();
     last_frame_ms = kit_now_ms();

@@ -10,16 +10,15 @@
 
 namespace {
 constexpr int64_t SPAN_US = 33333; // the graph's height: two frames
-constexpr int64_t FRAME_US = 16000;
-constexpr int GRAPH_H = 60; // in picture pixels, scaled with the picture
+constexpr int GRAPH_H = 60;        // in picture pixels, scaled with the picture
 
-bool shown = false;
+bool graph_shown = false;
 SDL_Texture* late_label = nullptr;
 long late_label_count = -1;
 KitLanguage late_label_language = KitLanguage::ja;
 int late_label_size = 0, late_label_w = 0, late_label_h = 0;
 
-void release() {
+void release_label() {
     if (late_label) SDL_DestroyTexture(late_label);
     late_label = nullptr;
     late_label_count = -1;
@@ -31,7 +30,7 @@ SDL_Texture* late_texture(SDL_Renderer* renderer, long late, int size) {
     if (late_label && late == late_label_count && size == late_label_size &&
         language == late_label_language)
         return late_label;
-    release();
+    release_label();
     SDL_Surface* surface =
         render_overlay_text(kit_word(KitWord::LATE, {std::to_string(late)}), size);
     if (!surface) return nullptr;
@@ -45,8 +44,8 @@ SDL_Texture* late_texture(SDL_Renderer* renderer, long late, int size) {
     return late_label;
 }
 
-void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
-    if (!shown) return;
+void draw_graph(SDL_Renderer* renderer, const SDL_Rect& picture) {
+    if (!graph_shown) return;
     int64_t intervals[KitFrameTimes::KEPT];
     long late = 0;
     const int count = kit_recent_frame_times(intervals, &late);
@@ -72,7 +71,7 @@ void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
         SDL_RenderFillRect(renderer, &column);
     }
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 160);
-    const SDL_Rect frame_line = {box.x + pad, base - kit_frame_graph_column(FRAME_US, graph_h),
+    const SDL_Rect frame_line = {box.x + pad, base - kit_frame_graph_column(KIT_FRAME_US, graph_h),
                                  KitFrameTimes::KEPT * k, std::max(1, k / 2)};
     SDL_RenderFillRect(renderer, &frame_line);
     if (SDL_Texture* label = late_texture(renderer, late, size)) {
@@ -82,7 +81,7 @@ void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
 }
 } // namespace
 
-const OverlayLayer FRAME_GRAPH_LAYER = {draw, release};
+const OverlayLayer FRAME_GRAPH_LAYER = {draw_graph, release_label};
 
 int kit_frame_graph_column(int64_t interval_us, int height) {
     const int64_t clamped = std::clamp<int64_t>(interval_us, 0, SPAN_US);
@@ -90,5 +89,5 @@ int kit_frame_graph_column(int64_t interval_us, int height) {
 }
 
 void frame_graph_toggle() {
-    shown = !shown;
+    graph_shown = !graph_shown;
 }

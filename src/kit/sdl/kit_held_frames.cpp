@@ -4,7 +4,6 @@
 #include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
-constexpr int64_t FRAME_US = 16000;
 
 bool held = false;
 int64_t held_since_us = 0;
@@ -32,7 +31,7 @@ bool kit_pace_held_frame() {
     if (!in_window()) return !kit.ended;
     // After a pause the reading may stand before the last frame's.
     const int64_t since_us = real_now_us() - last_frame_us;
-    if (since_us >= 0 && since_us < FRAME_US) sleep_real_us(FRAME_US - since_us);
+    if (since_us >= 0 && since_us < KIT_FRAME_US) sleep_real_us(KIT_FRAME_US - since_us);
     last_frame_us = real_now_us();
     return pump_window();
 }
