@@ -120,7 +120,7 @@ std::string read_clock_line(std::istringstream& words, InputScript& script) {
 }
 
 // "# game VERSION play FINGERPRINT": the game that made the recording.
-bool read_game_line(std::istringstream& words, InputScript& script) {
+bool read_version_line(std::istringstream& words, InputScript& script) {
     std::string play, extra;
     return (words >> script.game_version >> play >> script.play_fingerprint) && play == "play" &&
            !(words >> extra);
@@ -138,7 +138,7 @@ std::string read_comment(const std::string& line, InputScript& script) {
                    ? ""
                    : "a seed line reads '# seed N' with N a whole number below 4294967296";
     if (word == "game")
-        return read_game_line(words, script)
+        return read_version_line(words, script)
                    ? ""
                    : "a game line reads '# game VERSION play FINGERPRINT'";
     if (word == "hash") return read_checkpoint(words, script);

@@ -19,7 +19,7 @@ namespace {
 // The run goes back with the game, as bytes beside its state.
 static_assert(std::is_trivially_copyable_v<PracticeRun>);
 
-constexpr int NOTICE_MS = 1500;
+constexpr int STATE_NOTICE_MS = 1500;
 
 void keep_frame(PracticeSession& s) {
     rewind_keep(s.rewind, &s.run, sizeof s.run);
@@ -67,13 +67,13 @@ void save_or_load(PracticeSession& s, bool save, bool load) {
         s.slot_frames = s.run.frames;
         kit_show_notice(
             port_word(PortWord::STATE_SAVED, {options_key_name(PRACTICE_LOAD_KEY)}).c_str(),
-            NOTICE_MS);
+            STATE_NOTICE_MS);
     }
     if (!load) return;
     if (!load_from_slot(s.slot, s.run.timer_frames)) {
         kit_show_notice(
             port_word(PortWord::NO_STATE, {options_key_name(PRACTICE_SAVE_KEY)}).c_str(),
-            NOTICE_MS);
+            STATE_NOTICE_MS);
         return;
     }
     // The loaded state is where the clear may come again, with the lives it
@@ -83,7 +83,7 @@ void save_or_load(PracticeSession& s, bool save, bool load) {
     s.run.lives = player.lives;
     s.run.frames = s.slot_frames;
     cut_practice_recording(s.recording, s.run.frames);
-    kit_show_notice(port_word(PortWord::STATE_LOADED).c_str(), NOTICE_MS);
+    kit_show_notice(port_word(PortWord::STATE_LOADED).c_str(), STATE_NOTICE_MS);
 }
 
 } // namespace

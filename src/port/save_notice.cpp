@@ -13,7 +13,7 @@
 namespace {
 
 // Long enough to bridge one frame; the title renews it every frame.
-constexpr int NOTICE_MS = 100;
+constexpr int SAVE_NOTICE_MS = 100;
 
 std::string folder_name() {
     if (!best_score_dir().empty()) return best_score_dir();
@@ -26,5 +26,5 @@ std::string folder_name() {
 void show_save_notice() {
     if (!hi_score_unsaved || scene != SCENE_TITLE) return;
     const std::string text = port_word(PortWord::BEST_NOT_SAVED, {folder_name()});
-    kit_show_notice(text.c_str(), NOTICE_MS);
+    kit_show_notice(text.c_str(), SAVE_NOTICE_MS);
 }

@@ -7,17 +7,17 @@
 namespace {
 
 GameSnapshot start;
-bool kept = false;
+bool start_kept = false;
 
 } // namespace
 
 void keep_session_start() {
     save_snapshot(start);
-    kept = true;
+    start_kept = true;
 }
 
 bool enter_session_start(const SessionOptions& options) {
-    if (!kept) return false;
+    if (!start_kept) return false;
     // The kept state has had the opening fade that loading the assets starts
     // (and its wait on the clock); the rest is as start_session gives it for
     // these options, with the generator at their seed.

@@ -118,7 +118,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
-bool parse_whole(const std::string& text, int low, int high, int& out) {
+bool parse_digits(const std::string& text, int low, int high, int& out) {
     if (text.empty() || text.size() > 6 ||
         text.find_first_not_of("0123456789") != std::string::npos)
         return false;
@@ -172,8 +172,8 @@ std::string read_window_line(const std::string& name, const std::string& value, 
         }
         const size_t x = lower(value).find('x');
         int w = 0, h = 0;
-        if (x == std::string::npos || !parse_whole(trim(value.substr(0, x)), 640, 16384, w) ||
-            !parse_whole(trim(value.substr(x + 1)), 480, 16384, h))
+        if (x == std::string::npos || !parse_digits(trim(value.substr(0, x)), 640, 16384, w) ||
+            !parse_digits(trim(value.substr(x + 1)), 480, 16384, h))
             return "size is WIDTHxHEIGHT of at least 640x480, or auto, not '" + value + "'";
         prefs.window_w = w;
         prefs.window_h = h;
@@ -189,7 +189,7 @@ std::string read_sound_line(const std::string& name, const std::string& value, K
                   : name == "effects" ? &prefs.effect_volume
                                       : nullptr;
     if (volume) {
-        if (!parse_whole(value, 0, 100, *volume))
+        if (!parse_digits(value, 0, 100, *volume))
             return name + " is a volume from 0 to 100, not '" + value + "'";
     } else if (name == "mute") {
         if (!parse_flag(value, prefs.mute)) return "mute is yes or no, not '" + value + "'";

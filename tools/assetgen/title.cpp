@@ -21,7 +21,7 @@ void caption_panel(Image& half) {
     fill_rect(half, x0 + 1, y0 + 1, w - 2, 3, pal::yellow_light);
 }
 
-void coin(Image& img, int x, int y) {
+void title_coin(Image& img, int x, int y) {
     fill_ellipse(img, x, y, 4, 5, pal::gold_dark);
     fill_ellipse(img, x - 0.5, y, 3, 4, pal::yellow);
     fill_rect(img, x - 1, y - 2, 1, 4, pal::yellow_light);
@@ -67,7 +67,7 @@ Image make_title_picture() {
     blit(half, mirrored(enemy_sprite(13, 1)), -2, 146);
     blit(half, enemy_sprite(12, 0), 236, 134);
     for (int k = 0; k < 5; ++k)
-        coin(half, 110 + k * 14, 110 - int(10 * std::sin(k * 0.8)));
+        title_coin(half, 110 + k * 14, 110 - int(10 * std::sin(k * 0.8)));
     return scaled(half, 2);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 KitGhost ghost;
-bool shown = false;
+bool ghost_shown = false;
 } // namespace
 
 void kit_list_quiet_draws(std::vector<KitDraw>* draws) {
@@ -12,10 +12,10 @@ void kit_list_quiet_draws(std::vector<KitDraw>* draws) {
 }
 
 void kit_show_ghost(const KitGhost* shown_ghost) {
-    shown = shown_ghost != nullptr;
-    if (shown) ghost = *shown_ghost;
+    ghost_shown = shown_ghost != nullptr;
+    if (ghost_shown) ghost = *shown_ghost;
 }
 
 const KitGhost* kit_ghost() {
-    return shown ? &ghost : nullptr;
+    return ghost_shown ? &ghost : nullptr;
 }

@@ -4,14 +4,14 @@
 
 namespace {
 KitWatchBar bar;
-bool shown = false;
+bool bar_shown = false;
 } // namespace
 
 void kit_show_watch_bar(const KitWatchBar* shown_bar) {
-    shown = shown_bar != nullptr;
-    if (shown) bar = *shown_bar;
+    bar_shown = shown_bar != nullptr;
+    if (bar_shown) bar = *shown_bar;
 }
 
 const KitWatchBar* kit_watch_bar() {
-    return shown ? &bar : nullptr;
+    return bar_shown ? &bar : nullptr;
 }

@@ -11,7 +11,7 @@ namespace {
 // One texture per picture the ghost has drawn from, made on first use.
 std::map<const SDL_Surface*, SDL_Texture*> textures;
 
-void release() {
+void release_textures() {
     for (auto& [surface, texture] : textures)
         SDL_DestroyTexture(texture);
     textures.clear();
@@ -26,7 +26,7 @@ SDL_Texture* texture_of(SDL_Renderer* renderer, const SDL_Surface* surface) {
     return texture;
 }
 
-void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
+void draw_ghost(SDL_Renderer* renderer, const SDL_Rect& picture) {
     const KitGhost* ghost = kit_ghost();
     if (!ghost) return;
     for (int i = 0; i < std::min(ghost->count, KIT_GHOST_DRAWS); ++i) {
@@ -46,4 +46,4 @@ void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
 
 } // namespace
 
-const OverlayLayer GHOST_LAYER = {draw, release};
+const OverlayLayer GHOST_LAYER = {draw_ghost, release_textures};

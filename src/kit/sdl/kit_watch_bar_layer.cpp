@@ -12,7 +12,7 @@ namespace {
 
 OverlayLabel label;
 
-void release() {
+void release_labels() {
     overlay_label_forget(label);
 }
 
@@ -26,7 +26,7 @@ void fill(SDL_Renderer* renderer, const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 
     SDL_RenderFillRect(renderer, &rect);
 }
 
-void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
+void draw_bar(SDL_Renderer* renderer, const SDL_Rect& picture) {
     const KitWatchBar* bar = kit_watch_bar();
     if (!bar) return;
     const int size = std::max(picture.h / 30, 12);
@@ -60,4 +60,4 @@ void draw(SDL_Renderer* renderer, const SDL_Rect& picture) {
 
 } // namespace
 
-const OverlayLayer WATCH_BAR_LAYER = {draw, release};
+const OverlayLayer WATCH_BAR_LAYER = {draw_bar, release_labels};

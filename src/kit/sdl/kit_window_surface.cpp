@@ -9,7 +9,7 @@
 #include "kit/sdl/kit_sdl_internal.h"
 
 namespace {
-SDL_Window* window = nullptr;
+SDL_Window* surface_window = nullptr;
 SDL_Surface* surface = nullptr; // the window's, as last seen
 int surface_w = 0, surface_h = 0;
 void* surface_pixels = nullptr;
@@ -33,7 +33,7 @@ void drop_overlay_renderer() {
 
 // The window's surface, made again after a resize; null when it does not suit.
 SDL_Surface* current_surface() {
-    SDL_Surface* now = SDL_GetWindowSurface(window);
+    SDL_Surface* now = SDL_GetWindowSurface(surface_window);
     if (!suits(now)) return nullptr;
     if (now == surface && now->w == surface_w && now->h == surface_h &&
         now->pixels == surface_pixels && planned_mode == kit.prefs.scale)
@@ -56,7 +56,7 @@ SDL_Surface* current_surface() {
 bool surface_present_start(SDL_Window* on) {
     // The surface itself, not a GL texture that SDL would otherwise put behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window = on;
+    surface_window = on;
     surface = nullptr;
     if (current_surface()) return true;
     surface_present_stop();
@@ -65,7 +65,7 @@ bool surface_present_start(SDL_Window* on) {
 
 void surface_present_stop() {
     drop_overlay_renderer();
-    window = nullptr;
+    surface_window = nullptr;
     surface = nullptr;
 }
 
@@ -75,7 +75,7 @@ void surface_present_exposed() {
 
 void surface_present_show(bool paused) {
     const uint32_t* picture = settled_pixels();
-    if (!window || !picture || !current_surface()) return;
+    if (!surface_window || !picture || !current_surface()) return;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const bool whole = repaint_due;
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -89,7 +89,8 @@ void surface_present_show(bool paused) {
         overlay_draw(overlay_renderer, dest, paused);
         SDL_RenderFlush(overlay_renderer);
     }
-    if (whole ? SDL_UpdateWindowSurface(window) : SDL_UpdateWindowSurfaceRects(window, &dest, 1))
+    if (whole ? SDL_UpdateWindowSurface(surface_window)
+              : SDL_UpdateWindowSurfaceRects(surface_window, &dest, 1))
         return; // stays due: the next picture tries again
     repaint_due = false;
 }
