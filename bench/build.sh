@@ -6,8 +6,9 @@
 # - one-line change: a comment appended to src/world/view.cpp, then ./play.sh
 #   again: the seconds its build takes and whether the pictures and sounds
 #   were drawn or the maps compiled again (neither should be);
-# - full build: the CPU seconds (user + sys) of building everything (program,
-#   data, tools, tests) in a fresh build folder, and its wall time.
+# - full build: the CPU seconds (user + sys) of setting up and building
+#   everything (program, data, tools, tests) in a fresh build folder with
+#   the revision's own scripts/setup.sh, and its wall time.
 # Before them the load average: on a shared machine the wall times move with
 # it, the CPU seconds much less.
 # Usage: bench/build.sh [revision]
@@ -15,7 +16,6 @@ set -euo pipefail
 shopt -s inherit_errexit # a failed step stops the benchmark, not just its timing
 cd "$(dirname "$0")/.."
 revision=$(git rev-parse --verify "${1:-HEAD}^{commit}")
-jobs=${BUILD_JOBS:-$(nproc)}
 
 scripts/need_packages.sh git xvfb xdotool openbox
 
@@ -103,12 +103,10 @@ if ! diff -q <(grep -v assets_stamp "$work/data-before") <(grep -v assets_stamp 
 echo "one-line change:        rebuilt in $(seconds "$build_s") s ($build_cpu_s s of CPU)," \
     "pictures and sounds drawn again: $assets, maps compiled again: $maps"
 
-full=$clone/build-full
-cmake -S "$clone" -B "$full" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 TIMEFORMAT='%R %U %S'
-{ time cmake --build "$full" -j "$jobs" >"$work/full.log" 2>&1; } 2>"$work/full.time" ||
+{ time (cd "$clone" && exec scripts/setup.sh build-full) >"$work/full.log" 2>&1; } 2>"$work/full.time" ||
     { tail -20 "$work/full.log" >&2; exit 1; }
 read -r wall user sys <"$work/full.time"
 echo "full build:             $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')" \
-    "s of CPU (user $user, sys $sys), $wall s wall with -j $jobs"
+    "s of CPU (user $user, sys $sys), $wall s wall on $(nproc) cores"
 echo "load average at end:   $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libfontconfig-dev fonts-dotgothic16 fonts-noto-cjk
     libpng-dev libjpeg-dev libmp3lame-dev
@@ -34,5 +34,8 @@ while (($#)); do
         shift
     fi
 done
+# Ninja keeps both cores busy across targets where make waits for each
+# target's last file; a folder already set up keeps the generator it has.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
