@@ -158,7 +158,7 @@ TEST(BestReplay, ARunThatOutgrowsItsBuffersKeepsNoReplayOfAnEarlierBest) {
     best_log_begin(1, {});
     long frame = 1;
     for (; frame <= (1 << 16) + 1; ++frame) {
-        key_hold[0x04] = frame % 2;
+        key_hold[SCAN_3] = frame % 2;
         best_log_after_scene(frame);
     }
     write_file(replay, "the replay of an earlier best\n");
@@ -166,7 +166,7 @@ TEST(BestReplay, ARunThatOutgrowsItsBuffersKeepsNoReplayOfAnEarlierBest) {
     EXPECT_FALSE(fs::exists(replay)) << "a replay that does not match the best score was kept";
     // The next run starts with empty buffers and keeps its replay again.
     best_log_begin(1, {});
-    key_hold[0x04] = 0;
+    key_hold[SCAN_3] = 0;
     best_log_after_scene(1);
     EXPECT_EQ(new_best_on(2), "");
     EXPECT_NE(read_file(replay).find("# hash 2 "), std::string::npos);
@@ -183,7 +183,7 @@ TEST(BestReplay, ReadsBackWhatItWrites) {
     replay.script.seed = 4294967295UL;
     KeyChange change{};
     change.frame = 19;
-    change.keys[0x39] = 1;
+    change.keys[SCAN_SPACE] = 1;
     replay.script.changes.push_back(change);
     replay.script.checkpoints = {{60, 0x0123456789abcdefULL}, {130, 7}};
     replay.script.clock_lines.push_back({125, {{1, 200000}, {3, -12}}});

@@ -9,6 +9,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "kit/kit_scan_codes.h"
 #include "kit_test_support.h"
 
 namespace {
@@ -103,17 +104,17 @@ TEST_F(RuntimeTest, FedKeysReplaceTheKeyboard) {
     for (uint8_t k : keys)
         ASSERT_EQ(k, 0);
     uint8_t fed[256] = {};
-    fed[0x39] = 1;
-    fed[0xCB] = 1;
+    fed[SCAN_SPACE] = 1;
+    fed[SCAN_LEFT] = 1;
     kit_feed_keys(fed);
-    fed[0x39] = 0; // the kit keeps its own copy
+    fed[SCAN_SPACE] = 0; // the kit keeps its own copy
     kit_get_key_states(keys);
-    EXPECT_EQ(keys[0x39], 1);
-    EXPECT_EQ(keys[0xCB], 1);
-    EXPECT_EQ(keys[0x01], 0);
+    EXPECT_EQ(keys[SCAN_SPACE], 1);
+    EXPECT_EQ(keys[SCAN_LEFT], 1);
+    EXPECT_EQ(keys[SCAN_ESCAPE], 0);
     kit_feed_keys(nullptr);
     kit_get_key_states(keys);
-    EXPECT_EQ(keys[0x39], 0);
+    EXPECT_EQ(keys[SCAN_SPACE], 0);
 }
 
 TEST_F(RuntimeTest, EndStopsTheFrameLoopAndIsHarmlessTwice) {

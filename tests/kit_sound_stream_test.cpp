@@ -150,6 +150,9 @@ TEST_F(WindowSound, AStreamedTrackLoopsWithoutAGap) {
     ASSERT_GE(sound, 0);
     // At once: the driver writes silence as fast as it can until then.
     ASSERT_EQ(kit_play_sound(sound, 3, 1), 0);
+    // The track starts within the driver's next buffer, so all written so
+    // far is the silence before it; under load that can be many seconds.
+    const uintmax_t silence_before = fs::file_size(recording);
     // What the track decodes to, as the whole-file decoder gives it.
     Mix_Chunk* decoded = Mix_LoadWAV(track.c_str());
     ASSERT_NE(decoded, nullptr);
@@ -160,8 +163,8 @@ TEST_F(WindowSound, AStreamedTrackLoopsWithoutAGap) {
     const size_t first_sound =
         std::find_if(once.begin(), once.end(), [](int16_t s) { return s != 0; }) - once.begin();
     ASSERT_LT(first_sound, length);
-    // Two times round and a margin for the silence before the play.
-    const uintmax_t wanted = (2 * length + 1) * 2 + (16u << 20);
+    // Two times round and a margin for the driver's buffers.
+    const uintmax_t wanted = silence_before + (2 * length + 2 * 4096) * 2 + (1u << 20);
     for (int i = 0; i < 20000 && fs::file_size(recording) < wanted; ++i)
         SDL_Delay(1);
     kit_end();

@@ -33,17 +33,19 @@ const GoodLine GOOD_LINES[] = {
      }},
     {"[sound]\r\nmute = true\r\n", [](const KitPrefs& p) { return p.mute; }},
     {"[keys]\njump = C, up",
-     [](const KitPrefs& p) { return p.keys[KIT_JUMP][0] == 0x2E && p.keys[KIT_JUMP][1] == 0xC8; }},
+     [](const KitPrefs& p) {
+         return p.keys[KIT_JUMP][0] == SCAN_C && p.keys[KIT_JUMP][1] == SCAN_UP;
+     }},
     // A key bound to a second action leaves the first.
     {"[keys]\nattack = x",
      [](const KitPrefs& p) {
-         return p.keys[KIT_ATTACK][0] == 0x2D && p.keys[KIT_JUMP][0] == 0 &&
+         return p.keys[KIT_ATTACK][0] == SCAN_X && p.keys[KIT_JUMP][0] == 0 &&
                 p.keys[KIT_JUMP][1] == 0;
      }},
     {"[keys]\nquit =", [](const KitPrefs& p) { return p.keys[KIT_QUIT][0] == 0; }},
     {"[keys]\nstart = KPEnter, F5",
      [](const KitPrefs& p) {
-         return p.keys[KIT_START][0] == 0x9C && p.keys[KIT_START][1] == 0x3F;
+         return p.keys[KIT_START][0] == SCAN_KP_ENTER && p.keys[KIT_START][1] == SCAN_F5;
      }},
     {"[pad]\njump = y, rightshoulder",
      [](const KitPrefs& p) {
@@ -134,9 +136,9 @@ TEST(SettingsTest, WrittenFileReadsBackToTheSameSettings) {
     prefs.vsync = true;
     prefs.ghost = false;
     prefs.language = KitLanguage::en;
-    prefs.keys[KIT_JUMP][1] = 0x2E;   // C
-    prefs.keys[KIT_LEFT][1] = 0x1E;   // A
-    prefs.keys[KIT_ATTACK][0] = 0x1D; // LCtrl
+    prefs.keys[KIT_JUMP][1] = SCAN_C;
+    prefs.keys[KIT_LEFT][1] = SCAN_A;
+    prefs.keys[KIT_ATTACK][0] = SCAN_LCTRL;
     prefs.pad[KIT_START][1] = PAD_GUIDE;
     prefs.pad[KIT_QUIT][1] = PAD_NONE;
     for (const KitPrefs& written : {KitPrefs{}, prefs}) {
@@ -174,10 +176,10 @@ TEST(SettingsTest, KeyNamesRoundTripForEveryNamedCode) {
         EXPECT_EQ(settings_key_code(name), code) << name;
     }
     EXPECT_GE(named, 26 + 10 + 12); // at least the letters, digits and F-keys
-    EXPECT_EQ(settings_key_name(0x2C), "Z");
-    EXPECT_EQ(settings_key_name(0x0B), "0");
-    EXPECT_EQ(settings_key_name(0x58), "F12");
-    EXPECT_EQ(settings_key_code("space"), 0x39);
+    EXPECT_EQ(settings_key_name(SCAN_Z), "Z");
+    EXPECT_EQ(settings_key_name(SCAN_0), "0");
+    EXPECT_EQ(settings_key_name(SCAN_F12), "F12");
+    EXPECT_EQ(settings_key_code("space"), SCAN_SPACE);
     EXPECT_EQ(settings_key_code(""), -1);
 }
 
