@@ -104,7 +104,7 @@ echo "one-line change:        rebuilt in $(seconds "$build_s") s ($build_cpu_s s
     "pictures and sounds drawn again: $assets, maps compiled again: $maps"
 
 TIMEFORMAT='%R %U %S'
-{ time (cd "$clone" && exec scripts/setup.sh build-full) >"$work/full.log" 2>&1; } 2>"$work/full.time" ||
+{ time "$clone/scripts/setup.sh" build-full >"$work/full.log" 2>&1; } 2>"$work/full.time" ||
     { tail -20 "$work/full.log" >&2; exit 1; }
 read -r wall user sys <"$work/full.time"
 echo "full build:             $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')" \
