@@ -54,11 +54,26 @@ EM_JS(void, web_draw, (const void* pixels, int factor, int css_w, int css_h, int
         context.imageSmoothingEnabled = false;
         context.drawImage(Module.picture, 0, 0, w, h);
     }
+    // The box changes only with the page's: set each frame, it would have
+    // the browser work the layout out again every frame.
     const ratio = window.devicePixelRatio || 1;
-    canvas.style.width = (css_w / ratio) + 'px';
-    canvas.style.height = (css_h / ratio) + 'px';
-    canvas.style.imageRendering = smooth ? 'auto' : 'pixelated';
-    if (Module.onPicture) Module.onPicture(performance.now() - started);
+    const box = [ (css_w / ratio) + 'px', (css_h / ratio) + 'px', smooth ? 'auto' : 'pixelated' ];
+    if (String(box) != Module.canvasBox) {
+        Module.canvasBox = String(box);
+        canvas.style.width = box[0];
+        canvas.style.height = box[1];
+        canvas.style.imageRendering = box[2];
+    }
+    // Until the first picture with anything on it, whether this one is black.
+    let black = false;
+    if (!Module.sawPicture) {
+        const d = Module.pictureData.data;
+        black = true;
+        for (let i = 0; i < d.length && black; i += 4)
+            black = (d[i] | d[i + 1] | d[i + 2]) == 0;
+        Module.sawPicture = !black;
+    }
+    if (Module.onPicture) Module.onPicture(performance.now() - started, black);
 });
 
 EM_JS(void, web_set_fullscreen, (int on), {
