@@ -154,7 +154,7 @@ void seed_random(uint32_t seed);
 long background_run(std::function<void()> job); // a ticket for background_wait
 // Returns once that job has run and sets the ticket to 0; a ticket of 0 is done.
 void background_wait(long& ticket);
-void background_stop(); // runs what is queued, ends the thread
+void background_stop(); // ends the work: the thread runs what is queued, the page drops it
 
 // ---- the mixer both backends decode with (kit_sound.cpp) ----
 // Opens the mixer: on the sound card when real_device, else on SDL's dummy

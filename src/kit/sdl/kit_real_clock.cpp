@@ -85,6 +85,8 @@ void sleep_real_us(int64_t us) {
     }
 }
 
+void lend_pause_time(int64_t) {}
+
 void clock_stand_still(int64_t us) {
     clock_start_ns += us * 1000;
 }

@@ -81,9 +81,10 @@ void wait_with_events(int ms) {
     const int64_t until = from + int64_t{ms} * 1000;
     for (;;) {
         if (!pump_window()) return;
+        lend_pause_time(until);
         const int64_t left = until - real_now_us();
         if (left <= 0) return;
-        SDL_Delay(static_cast<Uint32>(std::clamp<int64_t>(left / 1000, 1, 10)));
+        sleep_real_us(std::min<int64_t>(left, 10000));
     }
 }
 } // namespace

@@ -98,6 +98,10 @@ void reset_real_clock();            // reads 0 from here on, the process's first
 int64_t real_now_us();              // since the reset
 void sleep_real_us(int64_t us);     // to the deadline us from now, on the monotonic clock
 void clock_stand_still(int64_t us); // the clock skips a pause of us microseconds
+// A pause (kit_wait_ms) lends the time it has left, until until_us on this
+// clock, to the loading: the page runs its queued jobs in it; the window's
+// worker thread needs no lending.
+void lend_pause_time(int64_t until_us);
 
 // ---- keyboard (kit_keymap.cpp) ----
 // DirectInput scan code of an SDL scancode, or 0 when the game has no code for it.

@@ -33,9 +33,11 @@ var Module = {
     // Each picture shown: when, what drawing it into the canvas cost, and the
     // frame's whole work since its pacing sleep (the game's step, composing
     // the picture and presenting it), in milliseconds; the last 600 are kept.
-    onPicture: function (presentMs) {
+    // The first picture is the first that is not all black, as the desktop's
+    // benchmark takes it.
+    onPicture: function (presentMs, black) {
         var now = performance.now();
-        if (!window.nupurikaFirstPicture) window.nupurikaFirstPicture = now;
+        if (!window.nupurikaFirstPicture && !black) window.nupurikaFirstPicture = now;
         window.nupurikaFrames = (window.nupurikaFrames || 0) + 1;
         var log = window.nupurikaFrameLog || (window.nupurikaFrameLog = []);
         log.push([now, presentMs, Module.frameWoke ? now - Module.frameWoke : NaN]);
