@@ -11,7 +11,8 @@ export function launch() {
     });
 }
 
-// A page with its console errors and uncaught exceptions collected.
+// A page with its console errors and uncaught exceptions collected, in the
+// browser or in one of its contexts.
 export async function openPage(browser, { touch = false } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width: 800, height: 600, hasTouch: touch, isMobile: false });

@@ -19,14 +19,20 @@ const server = await serve(web);
 const browser = await launch();
 let failures = 0;
 
+// Each check opens its pages in a browser context of its own, with its own
+// IndexedDB: a best score one check saves never shows in another's title,
+// and the pages go with the context whether the check passed or not.
 async function check(name, body) {
     const started = Date.now();
+    const context = await browser.createBrowserContext();
     try {
-        await body();
+        await body(context);
         console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
         ++failures;
         console.log(`FAIL ${name}: ${error.message}`);
+    } finally {
+        await context.close().catch(() => {});
     }
 }
 function expect(condition, what) {
@@ -37,8 +43,8 @@ function noErrors(page) {
 }
 
 // A program run in the page through its test hook: arguments and files.
-async function runInPage(args, files, ms) {
-    const page = await openPage(browser);
+async function runInPage(context, args, files, ms) {
+    const page = await openPage(context);
     await page.evaluateOnNewDocument((test) => { window.nupurikaTest = test; },
         { args, files, quiet: true });
     await page.goto(server.url);
@@ -60,7 +66,7 @@ function nativeVersionLine() {
     const file = path.join(dir, 'played.txt');
     const run = spawnSync(path.join(root, 'build/nupurika'), ['--headless', '--no-render', '--frames', '1',
         '--data-dir', path.join(web, 'node/data'), '--record', file]);
-    expect(run.status == 0, 'the native program did not run: ' + run.stderr);
+    expect(run.status == 0, 'the native program did not run: ' + (run.error || run.stderr));
     const line = /^# game .*$/m.exec(readFileSync(file, 'utf8'))?.[0];
     rmSync(dir, { recursive: true });
     return line;
@@ -72,8 +78,8 @@ async function pressed(page, key) {
     await page.keyboard.up(key);
 }
 
-await check('the title is the golden picture, pixel for pixel', async () => {
-    const page = await openPage(browser);
+await check('the title is the golden picture, pixel for pixel', async (context) => {
+    const page = await openPage(context);
     await page.goto(server.url);
     const diff = await waitForPicture(page, await pngPixels(page, golden('title')), 20000);
     expect(diff == 0, `the title never matched tests/golden/title.png (${diff} pixels differ)`);
@@ -87,8 +93,8 @@ await check('the title is the golden picture, pixel for pixel', async () => {
     await page.close();
 });
 
-await check('a pause and a notice are drawn over the picture, and go again', async () => {
-    const page = await openPage(browser);
+await check('a pause and a notice are drawn over the picture, and go again', async (context) => {
+    const page = await openPage(context);
     await page.goto(server.url);
     const title = await pngPixels(page, golden('title'));
     expect(await waitForPicture(page, title, 20000) == 0, 'no title');
@@ -109,8 +115,8 @@ await check('a pause and a notice are drawn over the picture, and go again', asy
     await page.close();
 });
 
-await check('a hidden tab pauses the game and a shown one lets it go on', async () => {
-    const page = await openPage(browser);
+await check('a hidden tab pauses the game and a shown one lets it go on', async (context) => {
+    const page = await openPage(context);
     await page.goto(server.url);
     expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
     await page.click('#canvas');
@@ -140,8 +146,8 @@ await check('a hidden tab pauses the game and a shown one lets it go on', async 
     await page.close();
 });
 
-await check('the touch controls start the game', async () => {
-    const page = await openPage(browser, { touch: true });
+await check('the touch controls start the game', async (context) => {
+    const page = await openPage(context, { touch: true });
     await page.goto(server.url);
     expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
     expect(await page.$eval('#touch', (e) => !e.hidden), 'the touch controls are hidden on a touch screen');
@@ -155,10 +161,10 @@ await check('the touch controls start the game', async () => {
     await page.close();
 });
 
-await check('a pad\'s Start button starts the game', async () => {
+await check('a pad\'s Start button starts the game', async (context) => {
     // A standard-mapping pad behind the Gamepad API, as a browser reports
     // one that is plugged in: SDL's joystick driver reads it from there.
-    const page = await openPage(browser);
+    const page = await openPage(context);
     await page.evaluateOnNewDocument(() => {
         const button = () => ({ pressed: false, touched: false, value: 0 });
         const pad = { id: 'Virtual pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
@@ -189,17 +195,17 @@ await check('a pad\'s Start button starts the game', async () => {
     await page.close();
 });
 
-await check('no touch controls without a touch screen', async () => {
-    const page = await openPage(browser);
+await check('no touch controls without a touch screen', async (context) => {
+    const page = await openPage(context);
     await page.goto(server.url);
     await page.waitForSelector('#canvas');
     expect(await page.$eval('#touch', (e) => e.hidden), 'touch controls shown to a mouse and keyboard');
     await page.close();
 });
 
-await check('an input script plays stage 1 to its clear with the native hashes', async () => {
+await check('an input script plays stage 1 to its clear with the native hashes', async (context) => {
     const script = readFileSync(path.join(root, 'tests/replays/stage1.txt'), 'utf8');
-    const page = await runInPage(['--headless', '--frames', frames(script), '--input', '/tmp/stage1.txt',
+    const page = await runInPage(context, ['--headless', '--frames', frames(script), '--input', '/tmp/stage1.txt',
         '--stage', '1', '--record', '/tmp/played.txt'], { '/tmp/stage1.txt': script }, 120000);
     const status = await page.evaluate(() => window.nupurikaExit);
     const output = await page.evaluate(() => window.nupurikaOutput.join('\n'));
@@ -219,11 +225,11 @@ await check('an input script plays stage 1 to its clear with the native hashes',
     await page.close();
 });
 
-await check('a best score saved in play shows on the title after a reload', async () => {
+await check('a best score saved in play shows on the title after a reload', async (context) => {
     // Stage 1's first coins, then a give-up: with one life the game-over
     // screen saves the best score (as the package check plays it).
     const script = readFileSync(path.join(root, 'tests/fixtures/best_score.txt'), 'utf8');
-    const page = await runInPage(['--headless', '--no-render', '--lives', '1', '--frames', '1500',
+    const page = await runInPage(context, ['--headless', '--no-render', '--lives', '1', '--frames', '1500',
         '--input', '/tmp/best_score.txt'], { '/tmp/best_score.txt': script }, 60000);
     expect(await page.evaluate(() => window.nupurikaExit) == 0, 'the game did not play through');
     await page.waitForFunction(() => window.nupurikaSaved > 0, { timeout: 10000 });
@@ -242,7 +248,8 @@ await check('a best score saved in play shows on the title after a reload', asyn
     const run = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(web, 'node/nupurika.js'),
         '--headless', '--frames', '40', '--screenshot', '40:' + shot, '--data-dir', dir]);
     expect(run.status == 0, 'the node build could not draw the title: ' + run.stderr);
-    const again = await openPage(browser);
+    // The same context, so the same IndexedDB: a reload as the player's.
+    const again = await openPage(context);
     await again.goto(server.url);
     const want = await pngPixels(again, shot);
     expect(differingPixels(want, await pngPixels(again, golden('title'))) > 0,
@@ -260,8 +267,8 @@ async function message(page, ms) {
     return page.$eval('#message', (e) => e.textContent);
 }
 
-await check('a missing data file is said on the page', async () => {
-    const page = await openPage(browser);
+await check('a missing data file is said on the page', async (context) => {
+    const page = await openPage(context);
     await page.setRequestInterception(true);
     page.on('request', (r) => r.url().endsWith('nupurika.data') ? r.respond({ status: 404, body: 'gone' }) : r.continue());
     await page.goto(server.url);
@@ -270,8 +277,8 @@ await check('a missing data file is said on the page', async () => {
     await page.close();
 });
 
-await check('a broken data file is said on the page', async () => {
-    const page = await openPage(browser);
+await check('a broken data file is said on the page', async (context) => {
+    const page = await openPage(context);
     const size = readFileSync(path.join(web, 'nupurika.data')).length;
     await page.setRequestInterception(true);
     page.on('request', (r) => r.url().endsWith('nupurika.data')
@@ -283,8 +290,8 @@ await check('a broken data file is said on the page', async () => {
     await page.close();
 });
 
-await check('browser storage that cannot be used is said on the page, and the game still runs', async () => {
-    const page = await openPage(browser);
+await check('browser storage that cannot be used is said on the page, and the game still runs', async (context) => {
+    const page = await openPage(context);
     await page.evaluateOnNewDocument(() => {
         Object.defineProperty(window, 'indexedDB', { get() { throw new Error('IndexedDB is off'); } });
     });
