@@ -52,6 +52,12 @@ async function runInPage(context, args, files, ms) {
     return page;
 }
 
+// The ending's roll, as the game counts it.
+function endingFrames() {
+    const header = readFileSync(path.join(root, 'src/screens/screens.h'), 'utf8');
+    return Number(/constexpr int ENDING_FRAMES = (\d+);/.exec(header)[1]);
+}
+
 function frames(script) {
     return /^# frames (\d+)$/m.exec(script)[1];
 }
@@ -70,6 +76,21 @@ function nativeVersionLine() {
     const line = /^# game .*$/m.exec(readFileSync(file, 'utf8'))?.[0];
     rmSync(dir, { recursive: true });
     return line;
+}
+
+// The hiscore.dat the native program saves playing SCRIPT for FRAMES frames
+// headless from a fresh copy of the data.
+function nativeBestScore(script, frames) {
+    const dir = mkdtempSync(path.join(tmpdir(), 'nupurika-web-native-best-'));
+    try {
+        cpSync(path.join(web, 'node/data'), dir, { recursive: true });
+        const run = spawnSync(path.join(root, 'build/nupurika'), ['--headless', '--no-render', '--frames', frames,
+            '--input', script, '--data-dir', dir]);
+        expect(run.status == 0, `the native program did not play ${script}: ${run.error || run.stderr}`);
+        return readFileSync(path.join(dir, 'hiscore.dat'), 'utf8');
+    } finally {
+        rmSync(dir, { recursive: true, force: true });
+    }
 }
 
 async function pressed(page, key) {
@@ -225,40 +246,48 @@ await check('an input script plays stage 1 to its clear with the native hashes',
     await page.close();
 });
 
-await check('a best score saved in play shows on the title after a reload', async (context) => {
-    // Stage 1's first coins, then a give-up: with one life the game-over
-    // screen saves the best score (as the package check plays it).
-    const script = readFileSync(path.join(root, 'tests/fixtures/best_score.txt'), 'utf8');
-    const page = await runInPage(context, ['--headless', '--no-render', '--lives', '1', '--frames', '1500',
-        '--input', '/tmp/best_score.txt'], { '/tmp/best_score.txt': script }, 60000);
-    expect(await page.evaluate(() => window.nupurikaExit) == 0, 'the game did not play through');
+await check('the whole game\'s best score, saved in its ending, shows on the title after a reload', async (context) => {
+    // The replay ends on the ending's first frame; the ending saves the best
+    // score during its roll, so the run goes on for the roll's length.
+    const script = readFileSync(path.join(root, 'tests/replays/whole_game.txt'), 'utf8');
+    const length = String(Number(frames(script)) + endingFrames());
+    const page = await runInPage(context, ['--headless', '--no-render', '--frames', length,
+        '--input', '/tmp/whole_game.txt'], { '/tmp/whole_game.txt': script }, 240000);
+    const status = await page.evaluate(() => window.nupurikaExit);
+    expect(status == 0, `status ${status}: ${(await page.evaluate(() => window.nupurikaOutput.join('\n'))).slice(-400)}`);
     await page.waitForFunction(() => window.nupurikaSaved > 0, { timeout: 10000 });
     const files = await page.evaluate((dir) => Object.fromEntries(FS.readdir(dir)
         .filter((f) => f != '.' && f != '..')
         .map((f) => [f, Array.from(FS.readFile(dir + '/' + f))])), BEST_DIR);
     expect('hiscore.dat' in files, 'no hiscore.dat saved: ' + Object.keys(files).join(' '));
+    const native = nativeBestScore(path.join(root, 'tests/replays/whole_game.txt'), length);
+    const saved = Buffer.from(files['hiscore.dat']).toString();
+    expect(saved == native, `hiscore.dat holds ${JSON.stringify(saved)}, the native program's ${JSON.stringify(native)}`);
+    expect(Number(saved) > 0, 'the best score saved is ' + JSON.stringify(saved));
     noErrors(page);
     await page.close();
     // What the title shows with that best score: the native program's own
     // picture, made headless by the node build from the same files.
     const dir = mkdtempSync(path.join(tmpdir(), 'nupurika-web-best-'));
-    cpSync(path.join(web, 'node/data'), dir, { recursive: true });
-    for (const [f, bytes] of Object.entries(files)) writeFileSync(path.join(dir, f), Buffer.from(bytes));
-    const shot = path.join(dir, 'title.png');
-    const run = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(web, 'node/nupurika.js'),
-        '--headless', '--frames', '40', '--screenshot', '40:' + shot, '--data-dir', dir]);
-    expect(run.status == 0, 'the node build could not draw the title: ' + run.stderr);
-    // The same context, so the same IndexedDB: a reload as the player's.
-    const again = await openPage(context);
-    await again.goto(server.url);
-    const want = await pngPixels(again, shot);
-    expect(differingPixels(want, await pngPixels(again, golden('title'))) > 0,
-        'the title with a best score looks like the one without');
-    const diff = await waitForPicture(again, want, 20000);
-    expect(diff == 0, `after the reload the title does not show the best score (${diff} pixels differ)`);
-    noErrors(again);
-    await again.close();
-    rmSync(dir, { recursive: true, force: true });
+    try {
+        cpSync(path.join(web, 'node/data'), dir, { recursive: true });
+        for (const [f, bytes] of Object.entries(files)) writeFileSync(path.join(dir, f), Buffer.from(bytes));
+        const shot = path.join(dir, 'title.png');
+        const run = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(web, 'node/nupurika.js'),
+            '--headless', '--frames', '40', '--screenshot', '40:' + shot, '--data-dir', dir]);
+        expect(run.status == 0, 'the node build could not draw the title: ' + run.stderr);
+        // The same context, so the same IndexedDB: a reload as the player's.
+        const again = await openPage(context);
+        await again.goto(server.url);
+        const want = await pngPixels(again, shot);
+        expect(differingPixels(want, await pngPixels(again, golden('title'))) > 0,
+            'the title with a best score looks like the one without');
+        const diff = await waitForPicture(again, want, 20000);
+        expect(diff == 0, `after the reload the title does not show the best score (${diff} pixels differ)`);
+        noErrors(again);
+    } finally {
+        rmSync(dir, { recursive: true, force: true });
+    }
 });
 
 // Bad input: a clear message on the page, never a blank canvas.
