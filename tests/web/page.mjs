@@ -99,6 +99,14 @@ async function pressed(page, key) {
     await page.keyboard.up(key);
 }
 
+// The tab hidden or shown as far as the page can tell.
+function visibility(page, state) {
+    return page.evaluate((state) => {
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+}
+
 await check('the title is the golden picture, pixel for pixel', async (context) => {
     const page = await openPage(context);
     await page.goto(server.url);
@@ -144,17 +152,13 @@ await check('a hidden tab pauses the game and a shown one lets it go on', async 
     await pressed(page, 'Space');
     expect(await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000) == 0, 'no stage card');
     await new Promise((r) => setTimeout(r, 3000)); // into the stage, where the clock runs
-    const visibility = (state) => page.evaluate((state) => {
-        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
-        document.dispatchEvent(new Event('visibilitychange'));
-    }, state);
-    await visibility('hidden');
+    await visibility(page, 'hidden');
     await new Promise((r) => setTimeout(r, 300));
     const frozen = await canvasPixels(page);
     const shownFrames = await page.evaluate(() => window.nupurikaFrames);
     await new Promise((r) => setTimeout(r, 1500));
     expect(differingPixels(frozen, await canvasPixels(page)) == 0, 'the picture moved in a hidden tab');
-    await visibility('visible');
+    await visibility(page, 'visible');
     const until = Date.now() + 5000;
     let moved = 0;
     while (!moved && Date.now() < until) {
@@ -330,6 +334,91 @@ await check('browser storage that cannot be used is said on the page, and the ga
     const diff = await waitForPicture(page, await pngPixels(page, golden('title')), 20000);
     expect(diff == 0, 'the game did not go on to its title');
     await page.close();
+});
+
+// What the page's IndexedDB holds for the player's folder, as IDBFS keeps it:
+// each path with its file's text (null for a folder).
+function storedFiles(page) {
+    return page.evaluate(() => new Promise((resolve, reject) => {
+        const open = indexedDB.open('/home/web_user');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+            const db = open.result;
+            const request = db.transaction(['FILE_DATA']).objectStore('FILE_DATA').openCursor();
+            const files = {};
+            request.onerror = () => reject(request.error);
+            request.onsuccess = () => {
+                const cursor = request.result;
+                if (!cursor) {
+                    db.close();
+                    resolve(files);
+                    return;
+                }
+                files[cursor.key] = cursor.value.contents ? new TextDecoder().decode(cursor.value.contents) : null;
+                cursor.continue();
+            };
+        };
+    }));
+}
+
+// A page whose browser storage has no room for the game's files: a quota of
+// one byte for the page's origin, set through the DevTools protocol before
+// the page stores anything (Chromium reads an origin's quota once and keeps
+// what is left), so that IndexedDB refuses every write with
+// QuotaExceededError as on a full disk; the quota is lifted by room().
+async function fullStoragePage(context) {
+    const page = await openPage(context);
+    const cdp = await page.createCDPSession();
+    const origin = new URL(server.url).origin;
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    return { page, room: () => cdp.send('Storage.overrideQuotaForOrigin', { origin }), close: async () => {} };
+}
+
+// Stage 1's first coins and a give-up with one life, headless, where the
+// game writes nothing before the game-over screen saves the best score.
+// Without the fixture's Escape the game goes back to its title and on to the
+// last frame. The storage refuses the save: the page says so, the game is
+// told and plays on, and no save is reported.
+async function playIntoFullStorage(page) {
+    const script = readFileSync(path.join(root, 'tests/fixtures/best_score.txt'), 'utf8').replace(/^\d+ ESCAPE\n/m, '');
+    expect(!/ESCAPE/.test(script), 'the fixture still ends the game');
+    await page.evaluateOnNewDocument((test) => { window.nupurikaTest = test; },
+        { args: ['--headless', '--no-render', '--lives', '1', '--frames', '1500', '--input', '/tmp/best_score.txt'],
+          files: { '/tmp/best_score.txt': script }, quiet: true });
+    await page.goto(server.url);
+    const text = await message(page, 30000);
+    expect(/best score and settings cannot be saved to the browser storage/.test(text) && /QuotaExceededError/.test(text),
+        'the message does not say that the best score cannot be kept for lack of room: ' + text);
+    await page.waitForFunction(() => window.nupurikaExit !== undefined, { timeout: 30000 });
+    const output = await page.evaluate(() => window.nupurikaOutput.join('\n'));
+    expect(await page.evaluate(() => window.nupurikaExit) == 0, 'the game did not play on to its last frame: ' + output.slice(-400));
+    expect(/^nupurika: best score not saved/m.test(output), 'the game was not told that its best score was not saved');
+    expect(await page.evaluate(() => window.nupurikaSaved) === undefined, 'a save was reported with the storage full');
+    const stored = await storedFiles(page).catch((error) => ({ error: String(error) }));
+    expect(!Object.keys(stored).some((key) => key.startsWith('/home/web_user')),
+        'the storage changed while full: ' + Object.keys(stored).join(' '));
+    noErrors(page);
+}
+
+await check('browser storage that is full is said on the page, and the game goes on', async (context) => {
+    const full = await fullStoragePage(context);
+    try {
+        await playIntoFullStorage(full.page);
+    } finally {
+        await full.close();
+    }
+});
+
+await check('browser storage that was full keeps the next write once there is room', async (context) => {
+    const full = await fullStoragePage(context);
+    await playIntoFullStorage(full.page);
+    // The next write, here the flush of a hidden page, keeps the folder the
+    // game made, whatever failed before it.
+    await full.room();
+    await visibility(full.page, 'hidden');
+    await full.page.waitForFunction(() => window.nupurikaSaved > 0, { timeout: 10000 });
+    const kept = await storedFiles(full.page);
+    expect(BEST_DIR in kept, 'nothing was kept once there was room: ' + Object.keys(kept).join(' '));
 });
 
 await browser.close();
