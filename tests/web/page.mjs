@@ -1,36 +1,45 @@
-// The web version in a real browser: Debian's chromium, headless, driven by
-// puppeteer-core against build-web/ served on 127.0.0.1. Each check prints
-// ok or FAIL; any failure fails the run.
-// Usage: node tests/web/page.mjs [BUILD_WEB_DIR]
+// The web version in a real browser, Debian's chromium or firefox-esr,
+// headless, driven by puppeteer-core against build-web/ served on 127.0.0.1.
+// Each check prints ok, FAIL or skip with the browser's name; any failure
+// fails the run.
+// Usage: node tests/web/page.mjs [BUILD_WEB_DIR [chromium|firefox]]
 import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { canvasPixels, differingPixels, launch, openPage, pngPixels, waitForPicture } from './browser.mjs';
+import { BROWSERS, canvasPixels, differingPixels, launch, openPage, pngPixels, waitForPicture } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const web = path.resolve(process.argv[2] || path.join(root, 'build-web'));
+const browserName = process.argv[3] || 'chromium';
+if (!BROWSERS.includes(browserName)) throw new Error(`no browser called ${browserName} (${BROWSERS.join(' or ')})`);
 const golden = (name) => path.join(root, 'tests/golden', name + '.png');
 const BEST_DIR = '/home/web_user/.local/share/nupurika';
 
 const server = await serve(web);
-const browser = await launch();
+const browser = await launch(browserName);
 let failures = 0;
 
 // Each check opens its pages in a browser context of its own, with its own
 // IndexedDB: a best score one check saves never shows in another's title,
-// and the pages go with the context whether the check passed or not.
-async function check(name, body) {
+// and the pages go with the context whether the check passed or not. A check
+// that needs what only one browser's test machinery has names that browser.
+async function check(name, body, { only, because } = {}) {
+    const line = `[${browserName}] ${name}`;
+    if (only && only != browserName) {
+        console.log(`skip ${line}: ${only} only (${because})`);
+        return;
+    }
     const started = Date.now();
     const context = await browser.createBrowserContext();
     try {
         await body(context);
-        console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+        console.log(`ok   ${line} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
         ++failures;
-        console.log(`FAIL ${name}: ${error.message}`);
+        console.log(`FAIL ${line}: ${error.message}`);
     } finally {
         await context.close().catch(() => {});
     }
@@ -93,9 +102,11 @@ function nativeBestScore(script, frames) {
     }
 }
 
+// A key held across a few frames, named as puppeteer names it: the space bar
+// is ' ' (code Space), which WebDriver BiDi takes where it has no 'Space'.
 async function pressed(page, key) {
     await page.keyboard.down(key);
-    await new Promise((r) => setTimeout(r, 120)); // held across a few frames
+    await new Promise((r) => setTimeout(r, 120));
     await page.keyboard.up(key);
 }
 
@@ -114,7 +125,7 @@ await check('the title is the golden picture, pixel for pixel', async (context) 
     expect(diff == 0, `the title never matched tests/golden/title.png (${diff} pixels differ)`);
     await check('a real Space press leads to the stage card', async () => {
         await page.click('#canvas');
-        await pressed(page, 'Space');
+        await pressed(page, ' ');
         const card = await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000);
         expect(card == 0, `no stage card matching its golden (${card} pixels differ)`);
     });
@@ -149,7 +160,7 @@ await check('a hidden tab pauses the game and a shown one lets it go on', async 
     await page.goto(server.url);
     expect(await waitForPicture(page, await pngPixels(page, golden('title')), 20000) == 0, 'no title');
     await page.click('#canvas');
-    await pressed(page, 'Space');
+    await pressed(page, ' ');
     expect(await waitForPicture(page, await pngPixels(page, golden('stage_card')), 10000) == 0, 'no stage card');
     await new Promise((r) => setTimeout(r, 3000)); // into the stage, where the clock runs
     await visibility(page, 'hidden');
@@ -184,7 +195,7 @@ await check('the touch controls start the game', async (context) => {
     expect(card == 0, `the START button did not lead to the stage card (${card} pixels differ)`);
     noErrors(page);
     await page.close();
-});
+}, { only: 'chromium', because: 'Firefox\'s touch emulation leaves the page no sign of a touch screen' });
 
 await check('a pad\'s Start button starts the game', async (context) => {
     // A standard-mapping pad behind the Gamepad API, as a browser reports
@@ -361,17 +372,23 @@ function storedFiles(page) {
     }));
 }
 
-// A page whose browser storage has no room for the game's files: a quota of
-// one byte for the page's origin, set through the DevTools protocol before
-// the page stores anything (Chromium reads an origin's quota once and keeps
-// what is left), so that IndexedDB refuses every write with
-// QuotaExceededError as on a full disk; the quota is lifted by room().
+// A page whose browser storage has no room for the game's files. In
+// chromium, a quota of one byte for the page's origin, set through the
+// DevTools protocol before the page stores anything (Chromium reads an
+// origin's quota once and keeps what is left), so that IndexedDB refuses
+// every write with QuotaExceededError as on a full disk; the quota is lifted
+// by room(). In firefox, a browser of its own whose storage as a whole is
+// limited to 1 KB, too little even to open the database.
 async function fullStoragePage(context) {
-    const page = await openPage(context);
-    const cdp = await page.createCDPSession();
-    const origin = new URL(server.url).origin;
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-    return { page, room: () => cdp.send('Storage.overrideQuotaForOrigin', { origin }), close: async () => {} };
+    if (browserName == 'chromium') {
+        const page = await openPage(context);
+        const cdp = await page.createCDPSession();
+        const origin = new URL(server.url).origin;
+        await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+        return { page, room: () => cdp.send('Storage.overrideQuotaForOrigin', { origin }), close: async () => {} };
+    }
+    const small = await launch(browserName, { prefs: { 'dom.quotaManager.temporaryStorage.fixedLimit': 1 } });
+    return { page: await openPage(small), close: () => small.close() };
 }
 
 // Stage 1's first coins and a give-up with one life, headless, where the
@@ -419,7 +436,7 @@ await check('browser storage that was full keeps the next write once there is ro
     await full.page.waitForFunction(() => window.nupurikaSaved > 0, { timeout: 10000 });
     const kept = await storedFiles(full.page);
     expect(BEST_DIR in kept, 'nothing was kept once there was room: ' + Object.keys(kept).join(' '));
-});
+}, { only: 'chromium', because: 'Firefox\'s storage limit is a pref, set before the browser starts' });
 
 await browser.close();
 server.stop();
