@@ -93,7 +93,7 @@ pyftsubset "$face" --text-file="$objects/font-characters.txt" --layout-features=
 em++ "${objs[@]}" "${libraries[@]}" "${common[@]}" -o "$out/nupurika.js" \
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 \
     -sEXPORTED_RUNTIME_METHODS='[FS,callMain]' -sINVOKE_RUN=0 -lidbfs.js \
-    --pre-js src/port/web/storage.js --preload-file "$package@/data"
+    --js-library src/port/web/fsync.js --pre-js src/port/web/storage.js --preload-file "$package@/data"
 em++ "${objs[@]}" "${libraries[@]}" "${common[@]}" -o "$out/node/nupurika.js" \
     -sENVIRONMENT=node -sNODERAWFS=1
 cp src/kit/web/page/* "$out/"

@@ -1,9 +1,22 @@
-// Debian's chromium, headless, driven by puppeteer-core; and reading
-// pictures: the page's canvas and PNG files, both as RGBA bytes.
+// The browsers the page is tried in, headless, driven by puppeteer-core:
+// Debian's chromium (through the DevTools protocol) and firefox-esr (through
+// WebDriver BiDi); and reading pictures: the page's canvas and PNG files,
+// both as RGBA bytes.
 import puppeteer from 'puppeteer-core';
 import { readFileSync } from 'node:fs';
 
-export function launch() {
+export const BROWSERS = ['chromium', 'firefox'];
+
+// Firefox takes prefs for its profile, such as a limit to its storage.
+export function launch(name = 'chromium', { prefs = {} } = {}) {
+    if (name == 'firefox')
+        return puppeteer.launch({
+            browser: 'firefox',
+            executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+            headless: true,
+            extraPrefsFirefox: prefs,
+        });
+    if (name != 'chromium') throw new Error(`no browser called ${name} (${BROWSERS.join(' or ')})`);
     return puppeteer.launch({
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
         headless: true,
@@ -11,7 +24,8 @@ export function launch() {
     });
 }
 
-// A page with its console errors and uncaught exceptions collected.
+// A page with its console errors and uncaught exceptions collected, in the
+// browser or in one of its contexts.
 export async function openPage(browser, { touch = false } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width: 800, height: 600, hasTouch: touch, isMobile: false });

@@ -10,6 +10,8 @@ var output = []; // the program's standard output and error, line by line
 window.nupurikaOutput = output;
 
 function problem(text) {
+    // Each failed save says its trouble again: it is shown once.
+    if (!message.hidden && message.textContent.split('\n').indexOf(text) >= 0) return;
     message.textContent = (message.hidden ? '' : message.textContent + '\n') + text;
     message.hidden = false;
     window.nupurikaProblem = message.textContent;
