@@ -123,6 +123,10 @@ TEST_F(PadTest, ButtonsAndStickGiveTheGameTheirKeys) {
 }
 
 TEST_F(PadTest, BackHeldASecondGivesUpAndBackWithStartQuits) {
+    // A pause before the first picture ends where it would have ended had it
+    // begun at the launch; after one it lasts its whole length, as these
+    // waits must from the press on.
+    kit_present();
     SDL_Joystick* pad = plug_in();
     press(pad, SDL_CONTROLLER_BUTTON_BACK, true);
     EXPECT_TRUE(keys_held().empty());
